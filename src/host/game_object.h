@@ -1,0 +1,248 @@
+// Scene objects, their components and their transforms.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/math.h"
+#include "host/object.h"
+
+namespace host {
+
+class GameObject;
+class Transform;
+
+// Something attached to a game object. Components with behaviour derive from Behaviour.
+class Component : public ObjectBase {
+ public:
+  ~Component() override = default;
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view t) const;
+
+  // Each component has an enabled flag; Behaviour gets its enable/disable calls from it.
+  bool enabled() const { return enabled_; }
+  virtual void setEnabled(bool on) { enabled_ = on; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+ protected:
+  Component() = default;
+  bool enabled_ = true;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  GameObject* gameObject_ = nullptr;
+  uint64_t order_ = 0;  // creation order across all components
+};
+
+class Transform final : public Component {
+ public:
+  enum class Space { Self, World };
+
+  Transform* parent() const { return parent_; }
+  Transform& root();
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const;
+  const std::vector<Transform*>& children() const { return children_; }
+  // Depth-first search by object name below this transform.
+  Transform* Find(std::string_view name) const;
+  Transform* FindDeep(std::string_view name) const;
+  void SetParent(Transform* p, bool worldPositionStays = true);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int i);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  bool IsChildOf(const Transform& other) const;
+
+  Vector3 localPosition() const { return localPosition_; }
+  void setLocalPosition(Vector3 p);
+  Quaternion localRotation() const { return localRotation_; }
+  void setLocalRotation(Quaternion q);
+  Vector3 localScale() const { return localScale_; }
+  void setLocalScale(Vector3 s);
+  Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+  void setLocalEulerAngles(Vector3 e) { setLocalRotation(Quaternion::Euler(e)); }
+
+  Vector3 position() const;
+  void setPosition(Vector3 p);
+  Quaternion rotation() const;
+  void setRotation(Quaternion q);
+  Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+  void setEulerAngles(Vector3 e) { setRotation(Quaternion::Euler(e)); }
+  Vector3 lossyScale() const;
+  void SetPositionAndRotation(Vector3 p, Quaternion q) { setPosition(p); setRotation(q); }
+
+  Vector3 forward() const { return rotation() * Vector3::forward(); }
+  Vector3 right() const { return rotation() * Vector3::right(); }
+  Vector3 up() const { return rotation() * Vector3::up(); }
+  void setForward(Vector3 f) { setRotation(Quaternion::LookRotation(f)); }
+
+  Vector3 TransformPoint(Vector3 p) const;
+  Vector3 InverseTransformPoint(Vector3 p) const;
+  Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
+  Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+  Vector3 TransformVector(Vector3 v) const;
+  Vector3 InverseTransformVector(Vector3 v) const;
+
+  void LookAt(Vector3 worldPoint, Vector3 worldUp = Vector3::up());
+  void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
+  void Rotate(Vector3 eulers, Space space = Space::Self);
+  void Rotate(Vector3 axis, float angle, Space space = Space::Self);
+  void RotateAround(Vector3 point, Vector3 axis, float angle);
+  void Translate(Vector3 delta, Space space = Space::Self);
+
+  // Bumped on every change of this transform or an ancestor (read by physics for moved objects).
+  uint64_t version() const;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void touch() { ++version_; }
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  Vector3 localPosition_{};
+  Quaternion localRotation_{};
+  Vector3 localScale_{1, 1, 1};
+  uint64_t version_ = 0;
+};
+
+class GameObject final : public ObjectBase {
+ public:
+  ~GameObject() override;
+
+  // A new, empty, active object in the active scene (or the scene being built).
+  static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string t) { tag_ = std::move(t); }
+  bool CompareTag(std::string_view t) const { return tag_ == t; }
+  int layer() const { return layer_; }
+  void setLayer(int l) { layer_ = l; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool on);
+
+  Transform& transform() const { return *transform_; }
+  int sceneHandle() const { return scene_; }
+
+  template <class T, class... A>
+  T& AddComponent(A&&... args) {
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    attach(std::move(c));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (c->alive())
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (c->alive())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Engine;
+  friend class Transform;
+  friend class Component;
+  GameObject(std::string name);
+  void attach(std::unique_ptr<Component> c);
+  void refreshActive(bool parentActive);
+  template <class F>
+  void forEachInHierarchy(F&& f, bool includeInactive) const;
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  int scene_ = 0;
+  uint64_t order_ = 0;  // creation order
+  bool pendingWake_ = false;  // created in a batch that has not been woken yet
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class F>
+void GameObject::forEachInHierarchy(F&& f, bool includeInactive) const {
+  if (!alive() || (!includeInactive && !activeInHierarchy_)) return;
+  if (!f(*this)) return;
+  for (Transform* child : transform_->children())
+    child->gameObject().forEachInHierarchy(f, includeInactive);
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  // Depth-first, this object first.
+  forEachInHierarchy(
+      [&](const GameObject& g) {
+        if (found) return false;
+        found = g.GetComponent<T>();
+        return found == nullptr;
+      },
+      includeInactive);
+  return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> out;
+  forEachInHierarchy(
+      [&](const GameObject& g) {
+        for (T* t : g.GetComponents<T>()) out.push_back(t);
+        return true;
+      },
+      includeInactive);
+  return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+  for (const Transform* t = transform_; t; t = t->parent())
+    if (T* c = t->gameObject().GetComponent<T>()) return c;
+  return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline const std::string& Component::name() const { return gameObject_->name(); }
+inline const std::string& Component::tag() const { return gameObject_->tag(); }
+inline bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+
+}  // namespace host
