@@ -11,6 +11,8 @@ namespace host {
 
 namespace {
 Engine* g_current = nullptr;
+// Waits are given in float seconds; compare with a little slack so 0.1f is reached at t = 0.1.
+constexpr double kTimeSlack = 1e-6;
 
 struct SceneEntry {
   std::string name;
@@ -375,15 +377,19 @@ void Engine::compact() {
 // ---------------- starts and the frame ----------------
 
 void Engine::flushStarts() {
-  for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Behaviour* b = startQueue_[i];
-    if (!b->alive()) continue;
-    b->queuedForStart_ = false;
-    if (b->started_ || !b->enableCalled_) continue;
-    b->started_ = true;
-    b->Start();
+  // Starts may enable more behaviours; those start in the same flush. Each batch runs in creation order.
+  while (!startQueue_.empty()) {
+    auto batch = std::move(startQueue_);
+    startQueue_.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
+    for (Behaviour* b : batch) {
+      if (!b->alive()) continue;
+      b->queuedForStart_ = false;
+      if (b->started_ || !b->enableCalled_) continue;
+      b->started_ = true;
+      b->Start();
+    }
   }
-  startQueue_.clear();
 }
 
 void Engine::step(double realSeconds) {
@@ -556,10 +562,10 @@ void Engine::runRoutines(WaitKind phaseKind) {
         due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame;
         break;
       case WaitKind::ScaledSeconds:
-        due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame && clock_.time >= w.until;
+        due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame && clock_.time >= w.until - kTimeSlack;
         break;
       case WaitKind::RealSeconds:
-        due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame && clock_.realtime >= w.until - 1e-9;
+        due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame && clock_.realtime >= w.until - kTimeSlack;
         break;
       case WaitKind::Until:
         due = phaseKind == WaitKind::NextFrame && clock_.frameCount > w.frame && w.condition();
@@ -623,7 +629,7 @@ void Engine::runInvokes() {
   std::vector<size_t> due;
   for (size_t i = 0; i < invokes_.size(); ++i) {
     auto& e = invokes_[i];
-    if (!e.cancelled && e.owner && clock_.frameCount > e.requestFrame && clock_.time >= e.due - 1e-9) due.push_back(i);
+    if (!e.cancelled && e.owner && clock_.frameCount > e.requestFrame && clock_.time >= e.due - kTimeSlack) due.push_back(i);
   }
   std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
     return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due : invokes_[a].seq < invokes_[b].seq;
