@@ -5,5 +5,5 @@ cd "$(dirname "$0")"
 scripts/setup.sh test
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFOOTBALL_SANITIZE=ON -DFOOTBALL_BENCH=OFF >/dev/null
 cmake --build build/sanitize
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1
 ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,73 @@
+#include "state/ControllerScript.h"
+
+const std::array<std::string, 28> ControllerScript::getArrayOfTopInternationalTeams = {
+    "Brazil",      "Argentina", "USA",     "Portugal",     "Spain",      "Germany", "Canada",
+    "Croatia",     "Switzerland", "France", "Australia",   "Denmark",    "Mexico",  "Saudi Arabia",
+    "Japan",       "Belgium",   "South Korea", "Poland",   "Costa Rica", "Serbia",  "Cameroon",
+    "Ecuador",     "England",   "Ghana",   "Iran",         "Morocco",    "Netherland", "Qatar"};
+const std::array<std::string, 12> ControllerScript::LeagueTeams = {
+    "Russia", "Saudi Arabia", "Egypt", "Uruguay", "Portugal", "Spain",
+    "Mexico", "Iran",         "Argentina", "France", "Australia", "Denmark"};
+const std::array<std::string, 10> ControllerScript::AmericanTeams = {
+    "USA", "Canada", "Panama", "Uruguay", "Venezuela", "Jamaica", "Mexico", "Brazil", "Argentina", "Spain"};
+const std::array<std::string, 5> ControllerScript::OceanicTeams = {"Newzealand", "Indonesia", "Fiji", "PNG",
+                                                                   "Austrailia"};
+const std::array<std::string, 7> ControllerScript::AfricanTeams = {"Angola",  "Ukraine", "South Africa", "Nicaragua",
+                                                                   "Senegal", "Egypt",   "Ivory Coast"};
+const std::array<std::string, 12> ControllerScript::EuropianTeams = {
+    "Turkey", "Poland", "Russia", "Bulgaria", "France", "Serbia",
+    "England", "Ireland", "Italy", "Spain", "Portugal", "Germany"};
+const std::array<std::string, 12> ControllerScript::AsianTeams = {
+    "China", "Cuba", "Dominican", "North Korea", "India", "Iraq",
+    "Japan", "Kazakhstan", "Pakistan", "Philippines", "South Korea", "Thailand"};
+const std::array<std::string, 15> ControllerScript::squadDisplayNames = {
+    "Keeper", "Right Back", "Centre Back", "Centre Back", "Left Back", "Right Mid", "Centre Mid", "Centre Mid",
+    "Left Mid", "Forward", "Striker", "Substitute", "Substitute", "Substitute", "Substitute"};
+const std::array<std::string, 15> ControllerScript::shirtNumbers = {"0", "1", "2", "3", "4",  "5", "6", "7",
+                                                                    "8", "9", "10", "22", "2", "4", "0"};
+
+int ControllerScript::team1 = 0;
+int ControllerScript::team2 = 0;
+std::string ControllerScript::team1Name;
+std::string ControllerScript::team2Name;
+bool ControllerScript::sprintEnabled = false;
+bool ControllerScript::powerEnabled = false;
+int ControllerScript::selectedFlagNumber = 0;
+std::string ControllerScript::myRegion;
+bool ControllerScript::isTorunament = false;
+
+void ControllerScript::ResetStatics() {
+  team1 = 0;
+  team2 = 0;
+  team1Name.clear();
+  team2Name.clear();
+  sprintEnabled = false;
+  powerEnabled = false;
+  selectedFlagNumber = 0;
+  myRegion.clear();
+  isTorunament = false;
+}
+
+std::vector<std::string> ControllerScript::getArrayOfLeagueTeams() { return {LeagueTeams.begin(), LeagueTeams.end()}; }
+
+std::vector<std::string> ControllerScript::getArrayOfAmericanTeams() {
+  return {"Argentina", "Brazil", "USA", "Mexico", "Canada", "Panama", "Uruguay", "Venezuela", "Jamaica"};
+}
+std::vector<std::string> ControllerScript::getArrayOfOceaniaTeams() {
+  return {"Austrailia", "Newzealand", "Indonesia", "Fiji", "PNG"};
+}
+std::vector<std::string> ControllerScript::getArrayOfAfricanTeams() { return {AfricanTeams.begin(), AfricanTeams.end()}; }
+std::vector<std::string> ControllerScript::getArrayOfEuropianTeams() {
+  return {EuropianTeams.begin(), EuropianTeams.end()};
+}
+std::vector<std::string> ControllerScript::getArrayOfAsianTeams() { return {AsianTeams.begin(), AsianTeams.end()}; }
+
+std::vector<std::string> ControllerScript::getArrayOfTeams() {
+  std::vector<std::string> out;
+  for (auto* part : {getArrayOfAmericanTeams, getArrayOfOceaniaTeams, getArrayOfAfricanTeams, getArrayOfEuropianTeams,
+                     getArrayOfAsianTeams}) {
+    auto v = part();
+    out.insert(out.end(), v.begin(), v.end());
+  }
+  return out;
+}

@@ -1,0 +1,47 @@
+// The national-team tables, both sides' teams and the switches the in-match controls share.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "host/behaviour.h"
+
+class ControllerScript : public host::Behaviour {
+ public:
+  // Team tables; the names also name the flag pictures and the squad files.
+  static const std::array<std::string, 28> getArrayOfTopInternationalTeams;
+  static const std::array<std::string, 12> LeagueTeams;
+  static const std::array<std::string, 10> AmericanTeams;
+  static const std::array<std::string, 5> OceanicTeams;
+  static const std::array<std::string, 7> AfricanTeams;
+  static const std::array<std::string, 12> EuropianTeams;
+  static const std::array<std::string, 12> AsianTeams;
+  // Squad display names and shirt numbers; nothing reads them.
+  static const std::array<std::string, 15> squadDisplayNames;
+  static const std::array<std::string, 15> shirtNumbers;
+
+  static int team1;  // never written: stays 0
+  static int team2;  // the opponent's index in the table of the current mode
+  static std::string team1Name;
+  static std::string team2Name;
+  static bool sprintEnabled;
+  static bool powerEnabled;
+  static int selectedFlagNumber;
+  static std::string myRegion;
+  static bool isTorunament;
+
+  static std::vector<std::string> getArrayOfLeagueTeams();
+  // 45 names: the American list without Spain (reordered), Oceania, Africa, Europe, Asia.
+  static std::vector<std::string> getArrayOfTeams();
+  static std::vector<std::string> getArrayOfAmericanTeams();
+  static std::vector<std::string> getArrayOfAfricanTeams();
+  static std::vector<std::string> getArrayOfOceaniaTeams();
+  static std::vector<std::string> getArrayOfEuropianTeams();
+  static std::vector<std::string> getArrayOfAsianTeams();
+
+  // Fresh-process values of the statics above (tests).
+  static void ResetStatics();
+
+  void Start() override {}
+};
