@@ -1,0 +1,90 @@
+// The world-cup and league tables kept across processes: one binary object file per list in the data folder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/behaviour.h"
+
+// One row of a world-cup table. Members in file order.
+class tournamentTeam {
+ public:
+  std::string name;
+  std::string PlayerName;
+  int32_t pointss = 0;
+  int32_t matchNumber = 0;
+  int32_t win = 0;
+  int32_t lose = 0;
+  int32_t draw = 0;
+  bool playing = false;
+  bool alreadyPlayedWithHost = false;
+
+  tournamentTeam() = default;
+  tournamentTeam(std::string name, std::string playerName, int32_t points, int32_t matchNumber, bool playing,
+                 int32_t win, int32_t lose, int32_t draw, bool alreadyPlayedWithHost)
+      : name(std::move(name)), PlayerName(std::move(playerName)), pointss(points), matchNumber(matchNumber),
+        win(win), lose(lose), draw(draw), playing(playing), alreadyPlayedWithHost(alreadyPlayedWithHost) {}
+
+  bool operator==(const tournamentTeam&) const = default;
+};
+
+// One row of the league table. Members in file order.
+class leaguaeTeam {
+ public:
+  std::string name;
+  int32_t pointss = 0;
+  int32_t matchNumber = 0;
+  int32_t win = 0;
+  int32_t lose = 0;
+  int32_t draw = 0;
+  bool playing = false;
+  bool alreadyPlayedWithHost = false;
+
+  leaguaeTeam() = default;
+  leaguaeTeam(std::string name, int32_t points, int32_t matchNumber, bool playing, int32_t win, int32_t lose,
+              int32_t draw, bool alreadyPlayedWithHost)
+      : name(std::move(name)), pointss(points), matchNumber(matchNumber), win(win), lose(lose), draw(draw),
+        playing(playing), alreadyPlayedWithHost(alreadyPlayedWithHost) {}
+
+  bool operator==(const leaguaeTeam&) const = default;
+};
+
+using tournamentTeamList = std::vector<tournamentTeam>;
+using leaguaeTeamList = std::vector<leaguaeTeam>;
+
+// All operations are static; the component itself holds nothing.
+class GameStorage : public host::Behaviour {
+ public:
+  enum class LoadResult {
+    Loaded,      // the list was replaced by the file's content
+    Absent,      // no file: the list is unchanged
+    Unreadable,  // the file exists but is not a list of the expected records: the list is unchanged (logged)
+  };
+
+  static constexpr const char* wcFile = "/wcTeamInfo.dat";
+  static constexpr const char* wcSFFile = "/wcSFTeamInfo.dat";
+  static constexpr const char* wcFinalFile = "/wcfinalTeamInfo.dat";
+  static constexpr const char* wcS8File = "/wcSuper8TeamInfo.dat";
+  static constexpr const char* leaguaeFile = "/saveleaguage.dat";
+
+  // Saves write the whole list atomically (temporary file and rename); false (logged) when the write fails.
+  static bool wcSave(const tournamentTeamList& list);
+  static bool wcS4Save(const tournamentTeamList& list);
+  static bool wcFinalSave(const tournamentTeamList& list);
+  static bool wcS8Save(const tournamentTeamList& list);
+  static bool SaveLeaguae(const leaguaeTeamList& list);
+
+  // Loads replace `into` with the file's list when the file exists and reads as a list of the expected records.
+  static LoadResult wcLoad(tournamentTeamList& into);
+  static LoadResult wcSFLoad(tournamentTeamList& into);
+  static LoadResult wcFinalLoad(tournamentTeamList& into);
+  static LoadResult wcS8Load(tournamentTeamList& into);
+  static LoadResult LoadLeaguae(leaguaeTeamList& into);
+
+  // The same for any file name in the data folder (leading slash included).
+  static bool saveTournamentFile(const std::string& fileName, const tournamentTeamList& list);
+  static bool saveLeaguaeFile(const std::string& fileName, const leaguaeTeamList& list);
+  static LoadResult loadTournamentFile(const std::string& fileName, tournamentTeamList& into);
+  static LoadResult loadLeaguaeFile(const std::string& fileName, leaguaeTeamList& into);
+};
