@@ -1,0 +1,15 @@
+// A penalty challenge: a goal target in the penalty scene.
+#pragma once
+
+#include "modes/MayhemLevel.h"
+
+class PenaltyLevel : public MayhemLevel {
+ public:
+  PenaltyLevel() : MayhemLevel(MayhemType::Penalty) {}
+
+  int ownGoals = 0;
+  int opponentGoals = 0;
+  int matchGoal = 0;
+  bool isOnlyPenaltyGoal = false;  // only the player shoots; decided by the player's goals against matchGoal
+  bool freekickHurdles = false;    // the free-kick challenge builds a wall
+};

@@ -1,0 +1,18 @@
+#include "state/GameState.h"
+
+#include "state/ControllerScript.h"
+#include "state/GameConstants.h"
+#include "state/GameModeManager.h"
+#include "state/GameStatsScript.h"
+#include "state/MenuManager.h"
+#include "state/UniversalPlayerConstants.h"
+
+void GameState::ResetStatics() {
+  GameConstants::ResetStatics();
+  GameConstants::setTournamentFiles(nullptr);
+  UniversalPlayerConstants::ResetStatics();
+  GameModeManager::ResetStatics();
+  GameStatsScript::ResetStatics();
+  MenuManager::ResetStatics();
+  ControllerScript::ResetStatics();
+}

@@ -1,0 +1,10 @@
+// One call that puts every process-wide static of the game state back to its fresh-process value.
+#pragma once
+
+namespace GameState {
+
+// GameConstants (with its tournament files), UniversalPlayerConstants, GameModeManager, GameStatsScript,
+// MenuManager and ControllerScript statics (tests; the preference store is reset with host::Prefs::Reset).
+void ResetStatics();
+
+}  // namespace GameState
