@@ -162,6 +162,40 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// A half-line from origin along a unit direction.
+struct Ray {
+  Vector3 origin{};
+  Vector3 direction{0, 0, 1};
+  Ray() = default;
+  Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// An axis-aligned box.
+struct Bounds {
+  Vector3 center{};
+  Vector3 extents{};  // half the size
+  Bounds() = default;
+  Bounds(Vector3 c, Vector3 size) : center(c), extents(size * 0.5f) {}
+  Vector3 size() const { return extents * 2.f; }
+  Vector3 min() const { return center - extents; }
+  Vector3 max() const { return center + extents; }
+  void SetMinMax(Vector3 lo, Vector3 hi) {
+    center = (lo + hi) * 0.5f;
+    extents = (hi - lo) * 0.5f;
+  }
+  void Encapsulate(Vector3 p) { SetMinMax(Vector3::Min(min(), p), Vector3::Max(max(), p)); }
+  void Encapsulate(const Bounds& b) { Encapsulate(b.min()); Encapsulate(b.max()); }
+  bool Contains(Vector3 p) const {
+    Vector3 lo = min(), hi = max();
+    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+  }
+  bool Intersects(const Bounds& b) const {
+    Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
+    return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
+  }
+};
+
 // Scalar helpers with the usual game-maths meaning.
 namespace mathf {
 inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
