@@ -1,0 +1,102 @@
+#include "state/GameStorageCodec.h"
+
+#include "content/save_files.h"
+#include "host/serialization/nrbf.h"
+
+namespace GameStorageCodec {
+namespace {
+
+using host::nrbf::ClassSpec;
+using host::nrbf::MemberType;
+using host::nrbf::MemberValue;
+using host::nrbf::RecordValues;
+
+const ClassSpec& tournamentClass() {
+  static const ClassSpec spec{"tournamentTeam",
+                              {{"name", MemberType::String},
+                               {"PlayerName", MemberType::String},
+                               {"pointss", MemberType::Int32},
+                               {"matchNumber", MemberType::Int32},
+                               {"win", MemberType::Int32},
+                               {"lose", MemberType::Int32},
+                               {"draw", MemberType::Int32},
+                               {"playing", MemberType::Boolean},
+                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
+  return spec;
+}
+
+const ClassSpec& leaguaeClass() {
+  static const ClassSpec spec{"leaguaeTeam",
+                              {{"name", MemberType::String},
+                               {"pointss", MemberType::Int32},
+                               {"matchNumber", MemberType::Int32},
+                               {"win", MemberType::Int32},
+                               {"lose", MemberType::Int32},
+                               {"draw", MemberType::Int32},
+                               {"playing", MemberType::Boolean},
+                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
+  return spec;
+}
+
+// A null name reads as an empty one.
+std::string text(const MemberValue& v) {
+  const auto* s = std::get_if<std::string>(&v);
+  return s ? *s : std::string();
+}
+int32_t number(const MemberValue& v) { return std::get<int32_t>(v); }
+bool flag(const MemberValue& v) { return std::get<bool>(v); }
+
+RecordValues values(const tournamentTeam& t) {
+  return {t.name, t.PlayerName, t.pointss, t.matchNumber, t.win, t.lose, t.draw, t.playing, t.alreadyPlayedWithHost};
+}
+RecordValues values(const leaguaeTeam& t) {
+  return {t.name, t.pointss, t.matchNumber, t.win, t.lose, t.draw, t.playing, t.alreadyPlayedWithHost};
+}
+
+template <class List>
+std::vector<uint8_t> encodeList(const ClassSpec& spec, const List& list, int32_t capacity) {
+  std::vector<RecordValues> items;
+  items.reserve(list.size());
+  for (const auto& t : list) items.push_back(values(t));
+  return host::nrbf::writeList(spec, items, {content::gameLibraryName(), capacity, static_cast<int32_t>(list.size())});
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode(const tournamentTeamList& list, int32_t capacity) {
+  return encodeList(tournamentClass(), list, capacity);
+}
+
+std::vector<uint8_t> encode(const leaguaeTeamList& list, int32_t capacity) {
+  return encodeList(leaguaeClass(), list, capacity);
+}
+
+std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error) {
+  auto r = host::nrbf::readList(bytes, tournamentClass());
+  if (!r.ok) {
+    if (error) *error = std::move(r.error);
+    return std::nullopt;
+  }
+  tournamentTeamList list;
+  list.reserve(r.items.size());
+  for (const RecordValues& v : r.items)
+    list.emplace_back(text(v[0]), text(v[1]), number(v[2]), number(v[3]), flag(v[7]), number(v[4]), number(v[5]),
+                      number(v[6]), flag(v[8]));
+  return list;
+}
+
+std::optional<leaguaeTeamList> decodeLeaguae(std::span<const uint8_t> bytes, std::string* error) {
+  auto r = host::nrbf::readList(bytes, leaguaeClass());
+  if (!r.ok) {
+    if (error) *error = std::move(r.error);
+    return std::nullopt;
+  }
+  leaguaeTeamList list;
+  list.reserve(r.items.size());
+  for (const RecordValues& v : r.items)
+    list.emplace_back(text(v[0]), number(v[1]), number(v[2]), flag(v[6]), number(v[3]), number(v[4]), number(v[5]),
+                      flag(v[7]));
+  return list;
+}
+
+}  // namespace GameStorageCodec

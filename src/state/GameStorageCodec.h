@@ -1,0 +1,22 @@
+// The tournament tables as binary object streams: a list of tournamentTeam or leaguaeTeam records.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "state/GameStorage.h"
+
+namespace GameStorageCodec {
+
+// `capacity` is the length of the stored item array (at least the count).
+std::vector<uint8_t> encode(const tournamentTeamList& list, int32_t capacity = 0);
+std::vector<uint8_t> encode(const leaguaeTeamList& list, int32_t capacity = 0);
+
+// The list held by a stream, or nothing with `error` set when the stream is not such a list.
+std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error = nullptr);
+std::optional<leaguaeTeamList> decodeLeaguae(std::span<const uint8_t> bytes, std::string* error = nullptr);
+
+}  // namespace GameStorageCodec
