@@ -1,0 +1,75 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+bool parseSeed(const std::string& s, uint64_t& out) {
+  if (s.empty() || s[0] == '-' || s[0] == '+') return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSeconds(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR]\n"
+         "  --data-dir DIR     folder for stored progress and the log file\n"
+         "  --seed N           seed of the random source (a whole number, 0 or more)\n"
+         "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
+         "  --seconds S        stop after S seconds of game time\n"
+         "  --script FILE      read commands from FILE (default: from the terminal)\n"
+         "  --content-dir DIR  folder of the game's data files\n"
+         "commands: wait SECONDS | click NAME | screen | expect TEXT | quit\n";
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  auto fail = [](std::string msg) { return OptionsResult{std::nullopt, std::move(msg)}; };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--fast") {
+      o.fast = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir") {
+      if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
+      const std::string& v = args[++i];
+      if (a == "--seed") {
+        uint64_t seed = 0;
+        if (!parseSeed(v, seed)) return fail("option --seed needs a whole number of 0 or more, got '" + v + "'");
+        o.seed = seed;
+      } else if (a == "--seconds") {
+        double s = 0;
+        if (!parseSeconds(v, s)) return fail("option --seconds needs a number of seconds of 0 or more, got '" + v + "'");
+        o.seconds = s;
+      } else if (v.empty()) {
+        return fail("option " + a + " needs a non-empty value");
+      } else if (a == "--data-dir") {
+        o.dataDir = v;
+      } else if (a == "--script") {
+        o.script = v;
+      } else {
+        o.contentDir = v;
+      }
+      continue;
+    }
+    return fail("unknown option '" + a + "'");
+  }
+  return {o, {}};
+}
+
+}  // namespace app

@@ -1,0 +1,29 @@
+// Command-line options of the football executable.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  std::string dataDir;       // empty: the default data folder
+  std::optional<uint64_t> seed;
+  bool fast = false;         // frames as fast as possible instead of real time
+  std::optional<double> seconds;  // stop after this much game time
+  std::string script;        // empty: commands from standard input
+  std::string contentDir;    // empty: the default content folder
+  bool help = false;
+};
+
+struct OptionsResult {
+  std::optional<Options> options;
+  std::string error;  // set when options is empty
+};
+
+OptionsResult parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

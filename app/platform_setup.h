@@ -1,0 +1,25 @@
+// The host services a run sets up from its options: data folder, random seed, log file, stored progress.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace app {
+
+// Uses dir (or the default data folder when empty) for stored progress and the log file,
+// creating it when missing; false with a message when it cannot be used.
+bool useDataFolder(const std::string& dir, std::string& error);
+std::string dataFolder();
+void seedRandom(uint64_t seed);
+// Appends every log line to "football.log" in the data folder.
+void openLogFile();
+void closeLogFile();
+// Binds the preference store to its file in the data folder, and writes it back.
+void openStore();
+void saveStore();
+
+// Set by SIGINT and SIGTERM once installInterruptHandlers ran: the run ends in order.
+void installInterruptHandlers();
+bool interrupted();
+
+}  // namespace app

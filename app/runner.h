@@ -1,0 +1,56 @@
+// One run of the game: sets up the host from the options, loads the start scene, steps the main
+// loop and carries out the commands, printing what a person would see.
+//
+// Exit status: 0 for a run that ended normally, 1 when an expect or click command failed in a
+// script, 2 for a bad option, a bad script or a data folder that cannot be used, 130 when
+// interrupted (the run still ends in order).
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/commands.h"
+#include "app/line_source.h"
+#include "app/options.h"
+
+namespace host {
+class Engine;
+}
+
+namespace app {
+
+class Runner {
+ public:
+  Runner(Options options, std::ostream& out, std::ostream& err);
+  ~Runner();
+  int run();
+
+  static constexpr double kFrame = 1.0 / 60.0;
+
+ private:
+  int prepare(std::unique_ptr<LineSource>& source);
+  // Carries out one command; false when the run must end (quit, or a failure in a script).
+  bool execute(const Command& c);
+  void stepFrame();
+  void runFor(double seconds);
+  void reportScreens();
+  bool timeUp() const;
+  double gameTime() const;
+  void finish();
+
+  Options options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::unique_ptr<host::Engine> engine_;
+  std::vector<std::pair<uint64_t, std::string>> screens_;  // open screens last reported
+  int status_ = 0;
+  bool scripted_ = false;
+  bool stop_ = false;
+  int logSink_ = 0;
+  long long paceFrames_ = 0;
+  struct Pace;
+  std::unique_ptr<Pace> pace_;
+};
+
+}  // namespace app

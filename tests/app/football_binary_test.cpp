@@ -1,0 +1,223 @@
+// The football executable end to end: options, commands and their errors.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
+
+std::string shellQuoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+struct RunResult {
+  int status = -1;
+  std::string out, err;
+};
+
+// Every file below dir with its contents.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> m;
+  if (fs::exists(dir))
+    for (auto& e : fs::recursive_directory_iterator(dir))
+      if (e.is_regular_file()) m[fs::relative(e.path(), dir).string()] = readFile(e.path());
+  return m;
+}
+
+class Binary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "football-app-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir = tmpl;
+    data = dir / "data";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the binary with args; stdin from the given text.
+  RunResult run(const std::vector<std::string>& args, const std::string& stdinText = "") {
+    writeFile(dir / "stdin.txt", stdinText);
+    std::string cmd = shellQuoted(FOOTBALL_BINARY);
+    for (auto& a : args) cmd += " " + shellQuoted(a);
+    cmd += " <" + shellQuoted((dir / "stdin.txt").string()) + " >" + shellQuoted((dir / "out.txt").string()) + " 2>" +
+           shellQuoted((dir / "err.txt").string());
+    RunResult r;
+    int raw = std::system(cmd.c_str());
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = readFile(dir / "out.txt");
+    r.err = readFile(dir / "err.txt");
+    return r;
+  }
+  // Runs a script in fast mode with the test's data folder.
+  RunResult script(const std::string& text, std::vector<std::string> extra = {}) {
+    writeFile(dir / "script.txt", text);
+    std::vector<std::string> args{"--fast", "--data-dir", data.string(), "--script", (dir / "script.txt").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return run(args);
+  }
+
+  fs::path dir, data;
+};
+
+bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(Binary, ScriptDrivesTheDemoScene) {
+  RunResult r = script(
+      "# a comment and a blank line\n"
+      "\n"
+      "screen\n"
+      "expect Press Play\n"
+      "click Play\n"
+      "expect Kick-off in 2 s\n"
+      "wait 2.5\n"
+      "expect Kick-off!\n"
+      "quit\n"
+      "expect never reached\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> inOrder = {
+      "scene loaded: DemoScene\n",
+      "screen opened: DemoMenu\n",
+      "[debug] Demo menu ready\n",
+      "screen DemoMenu\n  text \"Press Play\"\n",
+      "  button Play\n  button Card\n  button Card\n",  // the locked button is not listed
+      "expect: found \"Press Play\"\n",
+      "click DemoMenu/Play (\"Play\")\n[debug] Play pressed\nscreen opened: DemoPopup\n",
+      "screen closed: DemoPopup\n",
+      "expect: found \"Kick-off!\"\n",
+  };
+  size_t at = 0;
+  for (auto& part : inOrder) {
+    size_t found = r.out.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << r.out;
+    at = found + part.size();
+  }
+  EXPECT_FALSE(has(r.out, "never reached"));
+  std::string log = readFile(data / "football.log");
+  EXPECT_TRUE(has(log, "Demo menu ready")) << log;
+  EXPECT_TRUE(has(log, "Play pressed")) << log;
+}
+
+TEST_F(Binary, FailedCommandsEndAScriptWithStatus1) {
+  struct Case {
+    const char* name;
+    const char* script;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"ambiguous click",
+       "click Card\n",
+       {"click Card: 2 active, interactable buttons have that name: DemoMenu/Cards/Card (\"Card 1\"); "
+        "DemoMenu/Cards/Card (\"Card 2\")"}},
+      {"missing button",
+       "click Start\n",
+       {"click Start: no active, interactable button has that name; buttons to click: Play, Card"}},
+      {"button not interactable",
+       "click Locked\n",
+       {"click Locked: no active, interactable button has that name (DemoMenu/Locked is not interactable)"}},
+      {"expect", "expect Golden Goal\n", {"expect: no visible text contains \"Golden Goal\""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunResult r = script(std::string(c.script) + "expect Press\nscreen\n");
+    EXPECT_EQ(r.status, 1);
+    for (auto& m : c.messages) EXPECT_TRUE(has(r.err, m)) << r.err;
+    EXPECT_FALSE(has(r.out, "screen DemoMenu")) << "the script went on after the failure";
+  }
+}
+
+TEST_F(Binary, BadOptionsChangeNothing) {
+  fs::create_directories(data);
+  writeFile(data / "prefs.txt", "stored progress\n");
+  auto before = snapshot(data);
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--speed", "2"}, "unknown option '--speed'"},
+      {{"--seed", "abc"}, "option --seed needs a whole number of 0 or more, got 'abc'"},
+      {{"--seed", "-4"}, "got '-4'"},
+      {{"--seconds", "-1"}, "option --seconds needs a number of seconds of 0 or more, got '-1'"},
+      {{"--seconds", "1x"}, "got '1x'"},
+      {{"--script"}, "option --script needs a value"},
+      {{"--script", (dir / "no-such-script.txt").string()}, "cannot read the script"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args{"--fast", "--data-dir", data.string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    RunResult r = run(args, "quit\n");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(has(r.err, c.message)) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(snapshot(data), before);
+  }
+}
+
+TEST_F(Binary, ABadScriptIsNotRunAtAll) {
+  fs::create_directories(data);
+  writeFile(data / "prefs.txt", "stored progress\n");
+  auto before = snapshot(data);
+  RunResult r = script("screen\njump 3\nwait soon\nclick\nquit now\n");
+  EXPECT_EQ(r.status, 2);
+  const std::string path = (dir / "script.txt").string();
+  for (const std::string& m : {path + ":2: unknown command 'jump'", path + ":3: wait needs a number of seconds",
+                              path + ":4: click needs a button name", path + ":5: command 'quit' takes no argument",
+                              std::string("the script was not run")})
+    EXPECT_TRUE(has(r.err, m)) << m << "\n" << r.err;
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(snapshot(data), before);
+}
+
+TEST_F(Binary, TerminalCommandsReportErrorsAndGoOn) {
+  RunResult r = run({"--fast", "--data-dir", data.string()},
+                    "fly away\nclick Nobody\nclick Play\nexpect Nothing\nexpect Kick-off in 2 s\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has(r.err, "unknown command 'fly'")) << r.err;
+  EXPECT_TRUE(has(r.err, "click Nobody: no active, interactable button")) << r.err;
+  EXPECT_TRUE(has(r.err, "expect: no visible text contains \"Nothing\"")) << r.err;
+  EXPECT_TRUE(has(r.out, "expect: found \"Kick-off in 2 s\"")) << r.out;
+}
+
+TEST_F(Binary, SecondsLimitTheRun) {
+  struct Case {
+    const char* script;
+    const char* seconds;
+    const char* stopped;
+    bool reachesKickOff;
+  };
+  const Case cases[] = {
+      {"click Play\nwait 10\nexpect never\n", "1", "stopped after 1 s of game time", false},  // cut short
+      {"click Play\n", "3", "stopped after 3 s of game time", true},  // plays on once the script ends
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    RunResult r = script(c.script, {"--seconds", c.seconds});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(has(r.out, c.stopped)) << r.out;
+    EXPECT_EQ(has(r.out, "screen closed: DemoPopup"), c.reachesKickOff) << r.out;
+  }
+}
