@@ -14,6 +14,8 @@ class Files {
   // The private data folder ("--data-dir", default under the user's XDG data home). Created on demand.
   static const std::string& dataPath();
   static void setDataPath(std::string dir);
+  // A file in the data folder: dataPath() joined with name ("/wcTeamInfo.dat" and "prefs.txt" both work).
+  static std::string pathFor(std::string_view name);
 
   static bool Exists(const std::string& path);
   static std::optional<std::string> ReadText(const std::string& path);

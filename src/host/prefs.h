@@ -1,5 +1,13 @@
 // The key-value preference store: integers, floats and strings, kept in one file in the data folder.
 // Writes stay in memory until Save (or an orderly quit); Save is atomic.
+//
+// Until Open binds a file the store lives in memory only and Save does nothing (tests).
+// Once bound, Engine::quit() saves unsaved writes: every write registers a quit handler with the
+// engine in use. The executable also calls Save before it exits.
+//
+// File format ("prefs.txt"): a header line, then one "<type>\t<key>\t<value>" line per key in key
+// order (type i, f or s; backslash escapes for \, tab, CR and LF), then "end". A file that does not
+// parse is renamed aside ("prefs.txt.corrupt-1", -2, ...) and the store starts empty.
 #pragma once
 
 #include <string>
@@ -9,6 +17,9 @@ namespace host {
 
 class Prefs {
  public:
+  static constexpr const char* kFileName = "prefs.txt";
+
+  // A value of another type than asked for reads as the default.
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -22,6 +33,7 @@ class Prefs {
   static void Save();
 
   // Binds the store to a file and loads it (a corrupt file is set aside and the store starts empty).
+  // Values held before are replaced by the file's.
   static void Open(const std::string& filePath);
   // Forgets every value and unbinds the file (tests).
   static void Reset();

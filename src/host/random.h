@@ -1,4 +1,4 @@
-// The one seedable random source.
+// The one seedable random source (xoshiro256**; seed 0 until InitState).
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,9 @@ class Random {
   static Vector3 insideUnitSphere();
   static Vector3 onUnitSphere();
 
-  // Tests: the next integer and float results, in order, before the generator is used again.
+  // Tests: the next integer and float results, in order, before the generator is used again. Scripted
+  // ints feed Range(int, int), scripted floats feed Range(float, float) and value(); they are returned
+  // as given. The points draw from the generator only.
   static void scriptInts(std::vector<int> values);
   static void scriptFloats(std::vector<float> values);
   static void clearScript();
