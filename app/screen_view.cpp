@@ -35,7 +35,14 @@ std::string labelOf(host::GameObject& g) {
   return label;
 }
 
-std::string quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string quoted(std::string_view s) {
+  std::string q;
+  q.reserve(s.size() + 2);
+  q.push_back('"');
+  q.append(s);
+  q.push_back('"');
+  return q;
+}
 
 std::string describeButton(host::Button& b) {
   std::string d = pathOf(b.gameObject());
