@@ -1,0 +1,44 @@
+// The replay recorder: records the motion of chosen objects and plays it back.
+//
+// While recording, the position, rotation and active flag of every recorded object are sampled
+// at the end of every frame in which scaled time passed; sample times are scaled seconds since
+// the recording began. Playback starts from the first sample, advances in scaled time (a time
+// scale of 0.5 plays at half speed), writes the samples (interpolated) at the end of every
+// frame and holds the last one once the recording is over, until StopPlayback restores every
+// recorded object as it was when playback began. Stopping or discarding while idle does nothing.
+#pragma once
+
+#include <vector>
+
+#include "host/game_object.h"
+
+namespace host {
+
+// Marks an object that BeginRecording() without a list records (also while inactive).
+class ReplayTarget : public Component {
+ public:
+  ReplayTarget() = default;
+};
+
+class ReplayRecorder {
+ public:
+  // Begins a new recording, discarding the old one (and ending a playback first).
+  static void BeginRecording();  // every object with a ReplayTarget
+  static void BeginRecording(const std::vector<GameObject*>& objects);
+  static void StopRecording();
+  // Forgets the recording (a playback is stopped first, restoring the scene).
+  static void DiscardRecording();
+  static bool IsRecording();
+
+  // Plays the recording from its start; while playing already, restarts from the start.
+  static void BeginPlayback();
+  static void StopPlayback();
+  static bool IsReplaying();
+
+  // Seconds (scaled) from the first sample to the last; 0 without samples.
+  static float RecordingLength();
+  static float PlaybackTime();
+  static int SampleCount();
+};
+
+}  // namespace host
