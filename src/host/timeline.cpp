@@ -7,6 +7,12 @@
 
 namespace host {
 
+namespace {
+// Frame times summed in float arithmetic fall a hair short of the same sum written as a
+// constant; this much of a second counts as reached.
+constexpr double kTimeSlack = 1e-5;
+}  // namespace
+
 ActivationTrack& TimelinePlayer::addActivation(GameObject& target, double start, double end) {
   for (auto& t : tracks)
     if (t.target.get() == &target) {
@@ -55,7 +61,7 @@ void TimelinePlayer::setTime(double t) {
 void TimelinePlayer::Update() {
   if (state_ != State::Playing) return;
   time_ += Time::deltaTime();
-  if (time_ >= duration) {
+  if (time_ + kTimeSlack >= duration) {
     time_ = duration;
     evaluate(true);
     finish();
@@ -71,8 +77,11 @@ void TimelinePlayer::evaluate(bool atEnd) {
     GameObject* g = track.target.get();
     if (!g) continue;
     bool on = false;
-    for (auto& c : track.clips)
-      if (time_ >= c.start && (time_ < c.end || (atEnd && time_ <= c.end))) on = true;
+    for (auto& c : track.clips) {
+      bool started = time_ + kTimeSlack >= c.start;
+      bool before = time_ + kTimeSlack < c.end || (atEnd && time_ <= c.end + kTimeSlack);
+      if (started && before) on = true;
+    }
     if (g->activeSelf() != on) g->SetActive(on);
     if (state_ != State::Playing && state_ != State::Paused) return;  // stopped from an activation
   }

@@ -113,3 +113,17 @@ TEST(Timeline, DestroyedTargetsAreSkipped) {
   EXPECT_EQ(cs.stops, 1);
   EXPECT_TRUE(cs.end->activeSelf());
 }
+
+TEST(Timeline, EndsOnTheFrameThatReachesItsDuration) {
+  Engine e;
+  TimelinePlayer* made = nullptr;
+  Instantiate(makePrefab("Countdown", [&](GameObject& root) {
+    made = &root.AddComponent<TimelinePlayer>();  // plays on waking
+    made->duration = 10.5;
+  }));
+  TimelinePlayer& player = *made;
+  e.runFrames(629);
+  EXPECT_TRUE(player.isPlaying());
+  e.runFrames(1);
+  EXPECT_FALSE(player.isPlaying());
+}
