@@ -1,53 +1,49 @@
 #include "app/platform_setup.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "host/files.h"
 #include "host/log.h"
+#include "host/prefs.h"
+#include "host/random.h"
 
 namespace app {
 
 namespace {
-std::string g_dataFolder;
 struct LogFile {
   std::ofstream out;
   int sink = 0;
 };
 std::unique_ptr<LogFile> g_logFile;
 volatile std::sig_atomic_t g_interrupted = 0;
-
-std::string defaultDataFolder() {
-  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/football";
-  if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/football";
-  return "football-data";
-}
 }  // namespace
 
 bool useDataFolder(const std::string& dir, std::string& error) {
-  std::string d = dir.empty() ? defaultDataFolder() : dir;
+  if (!dir.empty()) host::Files::setDataPath(dir);
+  const std::string& d = host::Files::dataPath();  // created on demand
   std::error_code ec;
-  std::filesystem::create_directories(d, ec);
-  if (ec || !std::filesystem::is_directory(d, ec)) {
-    error = "cannot use the data folder '" + d + "'" + (ec ? ": " + ec.message() : "");
+  if (!std::filesystem::is_directory(d, ec)) {
+    error = "cannot use the data folder '" + d + "'";
+    auto& lines = host::Log::lines();  // the reason, as the file layer logged it
+    if (!lines.empty() && lines.back().level == host::LogLevel::Error) error += ": " + lines.back().text;
     return false;
   }
-  g_dataFolder = d;
   return true;
 }
 
-std::string dataFolder() { return g_dataFolder; }
+std::string dataFolder() { return host::Files::dataPath(); }
 
-void seedRandom(uint64_t) {}
+void seedRandom(uint64_t seed) { host::Random::InitState(seed); }
 
 void openLogFile() {
   closeLogFile();
   auto f = std::make_unique<LogFile>();
-  f->out.open(g_dataFolder + "/football.log", std::ios::app);
+  f->out.open(host::Files::pathFor("football.log"), std::ios::app);
   if (!f->out) {
-    host::Log::Warning("Cannot write the log file in " + g_dataFolder);
+    host::Log::Warning("Cannot write the log file in " + dataFolder());
     return;
   }
   LogFile* raw = f.get();
@@ -65,8 +61,8 @@ void closeLogFile() {
   g_logFile.reset();
 }
 
-void openStore() {}
-void saveStore() {}
+void openStore() { host::Prefs::Open(host::Files::pathFor(host::Prefs::kFileName)); }
+void saveStore() { host::Prefs::Save(); }
 
 void installInterruptHandlers() {
   struct sigaction sa {};

@@ -2,6 +2,8 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/prefs.h"
+#include "host/random.h"
 #include "host/ui/ui.h"
 
 namespace content {
@@ -38,6 +40,8 @@ host::PrefabRef popupTemplate() {
 class DemoMenu final : public host::Behaviour {
  public:
   host::Ref<host::Text> title;
+  host::Ref<host::Text> plays;
+  host::Ref<host::Text> toss;
   host::Ref<host::GameObject> popup;
 
   DemoMenu() {
@@ -52,15 +56,26 @@ class DemoMenu final : public host::Behaviour {
     });
   }
 
-  void Start() override { host::Log::Debug("Demo menu ready"); }
+  void Start() override {
+    showPlays();
+    if (toss) toss->setText(host::Random::Range(0, 2) == 0 ? "Coin toss: Heads" : "Coin toss: Tails");
+    host::Log::Debug("Demo menu ready");
+  }
 
  private:
   void OnPlay() {
     host::Log::Debug("Play pressed");
+    // Kept in memory until the store is written back (at the latest when the run ends).
+    host::Prefs::SetInt(kPlaysKey, host::Prefs::GetInt(kPlaysKey) + 1);
+    showPlays();
     setTitle("Kick-off in 2 s");
     if (!popup) popup = host::Instantiate(popupTemplate());
     CancelInvoke("KickOff");
     Invoke("KickOff", 2);
+  }
+  static constexpr const char* kPlaysKey = "DemoPlays";
+  void showPlays() {
+    if (plays) plays->setText(host::str("Plays: ", host::Prefs::GetInt(kPlaysKey)));
   }
   void setTitle(std::string t) {
     if (title) title->setText(std::move(t));
@@ -73,6 +88,8 @@ void buildDemoScene() {
   root->AddComponent<host::Canvas>();
   auto& menu = root->AddComponent<DemoMenu>();
   menu.title = &addText(*root, "Title", "Press Play");
+  menu.plays = &addText(*root, "Plays", "");
+  menu.toss = &addText(*root, "Toss", "");
   addButton(*root, "Play", "Play").onClick.AddBinding(root, "OnPlay");
   host::GameObject* cards = host::GameObject::Create("Cards", &root->transform());
   cards->AddComponent<host::RectTransform>();

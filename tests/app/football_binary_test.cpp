@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,4 +221,29 @@ TEST_F(Binary, SecondsLimitTheRun) {
     EXPECT_TRUE(has(r.out, c.stopped)) << r.out;
     EXPECT_EQ(has(r.out, "screen closed: DemoPopup"), c.reachesKickOff) << r.out;
   }
+}
+
+TEST_F(Binary, StoredProgressOutlivesRunsGoodAndBad) {
+  // Play is counted in the store without an explicit save: the orderly end writes it back.
+  EXPECT_EQ(script("click Play\n").status, 0);
+  EXPECT_EQ(script("expect Plays: 1\nclick Play\nquit\n").status, 0);
+  auto before = snapshot(data);
+  ASSERT_TRUE(before.count("prefs.txt"));
+  EXPECT_EQ(script("click Play\njump\n").status, 2);  // refused before it starts
+  EXPECT_EQ(run({"--fast", "--data-dir", data.string(), "--seconds", "x"}).status, 2);
+  EXPECT_EQ(snapshot(data), before);
+  RunResult r = script("expect Plays: 2\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST_F(Binary, TheSeedDecidesTheRandomSource) {
+  auto toss = [&](const char* seed) {
+    RunResult r = script("screen\n", {"--seed", seed});
+    size_t at = r.out.find("Coin toss: ");
+    return at == std::string::npos ? std::string("none") : r.out.substr(at, r.out.find('"', at) - at);
+  };
+  std::set<std::string> seen;
+  for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) seen.insert(toss(seed));
+  EXPECT_EQ(seen, (std::set<std::string>{"Coin toss: Heads", "Coin toss: Tails"}));
+  EXPECT_EQ(toss("12345"), toss("12345"));
 }
