@@ -389,8 +389,6 @@ uint64_t objectIdOf(const ObjectBase* o) {
   return o->instanceId();
 }
 
-Tween transformTween(Kind kind, Transform& t, Vector3 to, float duration, bool local);
-
 }  // namespace
 
 struct detail::TweenAccess {
