@@ -1,0 +1,68 @@
+#include "state/GameStorage.h"
+
+#include "host/files.h"
+#include "host/log.h"
+#include "state/GameStorageCodec.h"
+
+namespace {
+
+std::string pathOf(const std::string& fileName) { return host::Files::dataPath() + fileName; }
+
+template <class List>
+bool save(const std::string& fileName, const List& list) {
+  if (host::Files::WriteBytes(pathOf(fileName), GameStorageCodec::encode(list))) return true;
+  host::Log::Error(host::str("Could not save ", fileName));
+  return false;
+}
+
+// A file that cannot be read leaves the list as it is: the screens go on with what they hold.
+template <class List, class Decode>
+GameStorage::LoadResult load(const std::string& fileName, List& into, Decode decode) {
+  const std::string path = pathOf(fileName);
+  if (!host::Files::Exists(path)) return GameStorage::LoadResult::Absent;
+  const auto bytes = host::Files::ReadBytes(path);
+  if (!bytes) {
+    host::Log::Warning(host::str("Could not read ", fileName, "; the list is kept as it was"));
+    return GameStorage::LoadResult::Unreadable;
+  }
+  std::string error;
+  auto list = decode(*bytes, &error);
+  if (!list) {
+    host::Log::Warning(host::str(fileName, " is not a saved list (", error, "); the list is kept as it was"));
+    return GameStorage::LoadResult::Unreadable;
+  }
+  into = std::move(*list);
+  return GameStorage::LoadResult::Loaded;
+}
+
+}  // namespace
+
+bool GameStorage::saveTournamentFile(const std::string& fileName, const tournamentTeamList& list) {
+  return save(fileName, list);
+}
+bool GameStorage::saveLeaguaeFile(const std::string& fileName, const leaguaeTeamList& list) {
+  return save(fileName, list);
+}
+GameStorage::LoadResult GameStorage::loadTournamentFile(const std::string& fileName, tournamentTeamList& into) {
+  return load(fileName, into, [](const std::vector<uint8_t>& b, std::string* e) {
+    return GameStorageCodec::decodeTournament(b, e);
+  });
+}
+GameStorage::LoadResult GameStorage::loadLeaguaeFile(const std::string& fileName, leaguaeTeamList& into) {
+  return load(fileName, into,
+              [](const std::vector<uint8_t>& b, std::string* e) { return GameStorageCodec::decodeLeaguae(b, e); });
+}
+
+bool GameStorage::wcSave(const tournamentTeamList& list) { return saveTournamentFile(wcFile, list); }
+bool GameStorage::wcS4Save(const tournamentTeamList& list) { return saveTournamentFile(wcSFFile, list); }
+bool GameStorage::wcFinalSave(const tournamentTeamList& list) { return saveTournamentFile(wcFinalFile, list); }
+bool GameStorage::wcS8Save(const tournamentTeamList& list) { return saveTournamentFile(wcS8File, list); }
+bool GameStorage::SaveLeaguae(const leaguaeTeamList& list) { return saveLeaguaeFile(leaguaeFile, list); }
+
+GameStorage::LoadResult GameStorage::wcLoad(tournamentTeamList& into) { return loadTournamentFile(wcFile, into); }
+GameStorage::LoadResult GameStorage::wcSFLoad(tournamentTeamList& into) { return loadTournamentFile(wcSFFile, into); }
+GameStorage::LoadResult GameStorage::wcFinalLoad(tournamentTeamList& into) {
+  return loadTournamentFile(wcFinalFile, into);
+}
+GameStorage::LoadResult GameStorage::wcS8Load(tournamentTeamList& into) { return loadTournamentFile(wcS8File, into); }
+GameStorage::LoadResult GameStorage::LoadLeaguae(leaguaeTeamList& into) { return loadLeaguaeFile(leaguaeFile, into); }

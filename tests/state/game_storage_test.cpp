@@ -1,0 +1,157 @@
+#include "state/GameStorage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "host/files.h"
+#include "host/log.h"
+#include "state/GameStorageCodec.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class GameStorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/football-storage-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    previous_ = host::Files::dataPath();
+    host::Files::setDataPath(dir_.string());
+    host::Log::clear();
+  }
+  void TearDown() override {
+    host::Files::setDataPath(previous_);
+    fs::remove_all(dir_);
+  }
+  void put(const std::string& fileName, const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir_.string() + fileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<std::string> filesOnDisk() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_)) names.push_back("/" + e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir_;
+  std::string previous_;
+};
+
+tournamentTeamList group(int n) {
+  tournamentTeamList list;
+  for (int i = 0; i < n; ++i)
+    list.emplace_back("Team" + std::to_string(i), "Player" + std::to_string(i), i * 3, i % 4, i % 2 == 0, i, 16 - i,
+                      i % 3, i % 3 == 1);
+  return list;
+}
+leaguaeTeamList table(int n) {
+  leaguaeTeamList list;
+  for (int i = 0; i < n; ++i)
+    list.emplace_back("League" + std::to_string(i), 20 - i, i == 0 ? 10 : i - 1, i == 0, i, 9 - i, 1, i % 2 == 1);
+  return list;
+}
+
+using SaveCup = bool (*)(const tournamentTeamList&);
+using LoadCup = GameStorage::LoadResult (*)(tournamentTeamList&);
+struct CupFile {
+  const char* fileName;
+  SaveCup save;
+  LoadCup load;
+};
+const CupFile kCupFiles[] = {
+    {"/wcTeamInfo.dat", GameStorage::wcSave, GameStorage::wcLoad},
+    {"/wcSFTeamInfo.dat", GameStorage::wcS4Save, GameStorage::wcSFLoad},
+    {"/wcfinalTeamInfo.dat", GameStorage::wcFinalSave, GameStorage::wcFinalLoad},
+    {"/wcSuper8TeamInfo.dat", GameStorage::wcS8Save, GameStorage::wcS8Load},
+};
+
+}  // namespace
+
+TEST_F(GameStorageTest, EachFileRoundTripsItsListAndReplacesTheOneInMemory) {
+  for (const CupFile& f : kCupFiles) {
+    SCOPED_TRACE(f.fileName);
+    for (int n : {16, 1, 0}) {
+      ASSERT_TRUE(f.save(group(n)));
+      tournamentTeamList into = group(3);
+      into[0].name = "stale";
+      EXPECT_EQ(f.load(into), GameStorage::LoadResult::Loaded);
+      EXPECT_EQ(into, group(n));
+    }
+  }
+  for (int n : {10, 0}) {
+    ASSERT_TRUE(GameStorage::SaveLeaguae(table(n)));
+    leaguaeTeamList into = table(2);
+    EXPECT_EQ(GameStorage::LoadLeaguae(into), GameStorage::LoadResult::Loaded);
+    EXPECT_EQ(into, table(n));
+  }
+  // Each list went to its own file, and no temporary file stayed behind.
+  EXPECT_EQ(filesOnDisk(), (std::vector<std::string>{"/saveleaguage.dat", "/wcSFTeamInfo.dat", "/wcSuper8TeamInfo.dat",
+                                                     "/wcTeamInfo.dat", "/wcfinalTeamInfo.dat"}));
+  EXPECT_FALSE(host::Log::contains("kept as it was"));
+}
+
+TEST_F(GameStorageTest, AbsentFilesLeaveTheListsAlone) {
+  for (const CupFile& f : kCupFiles) {
+    tournamentTeamList into = group(5);
+    EXPECT_EQ(f.load(into), GameStorage::LoadResult::Absent) << f.fileName;
+    EXPECT_EQ(into, group(5));
+  }
+  leaguaeTeamList league = table(10);
+  EXPECT_EQ(GameStorage::LoadLeaguae(league), GameStorage::LoadResult::Absent);
+  EXPECT_EQ(league, table(10));
+  EXPECT_TRUE(host::Log::lines().empty());
+}
+
+TEST_F(GameStorageTest, UnreadableFilesLeaveTheListsAloneAndSayWhy) {
+  const auto good = GameStorageCodec::encode(group(4));
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"empty file", {}},
+      {"truncated", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2))},
+      {"last byte missing", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+      {"garbage", std::vector<uint8_t>(300, 0xA5)},
+      {"text", {'{', '"', 'a', '"', ':', '1', '}'}},
+      {"league rows in a cup file", GameStorageCodec::encode(table(4))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Log::clear();
+    put("/wcTeamInfo.dat", c.bytes);
+    tournamentTeamList into = group(2);
+    EXPECT_EQ(GameStorage::wcLoad(into), GameStorage::LoadResult::Unreadable);
+    EXPECT_EQ(into, group(2));
+    EXPECT_EQ(host::Log::count("/wcTeamInfo.dat is not a saved list"), 1);
+  }
+  // Cup rows in the league file.
+  put("/saveleaguage.dat", good);
+  leaguaeTeamList league = table(3);
+  EXPECT_EQ(GameStorage::LoadLeaguae(league), GameStorage::LoadResult::Unreadable);
+  EXPECT_EQ(league, table(3));
+  EXPECT_TRUE(host::Log::contains("unexpected class \"tournamentTeam\""));
+  // A folder where the file should be.
+  fs::create_directory(dir_ / "wcfinalTeamInfo.dat");
+  tournamentTeamList finals = group(2);
+  EXPECT_EQ(GameStorage::wcFinalLoad(finals), GameStorage::LoadResult::Unreadable);
+  EXPECT_EQ(finals, group(2));
+}
+
+TEST_F(GameStorageTest, SavingOverAFileReplacesItWholeAndAFailedSaveSaysSo) {
+  ASSERT_TRUE(GameStorage::wcSave(group(16)));
+  ASSERT_TRUE(GameStorage::wcSave(group(2)));
+  tournamentTeamList into;
+  ASSERT_EQ(GameStorage::wcLoad(into), GameStorage::LoadResult::Loaded);
+  EXPECT_EQ(into, group(2));
+
+  // The data folder cannot be created under a plain file.
+  put("/plain", {1});
+  host::Files::setDataPath((dir_ / "plain" / "data").string());
+  EXPECT_FALSE(GameStorage::SaveLeaguae(table(10)));
+  EXPECT_TRUE(host::Log::contains("Could not save /saveleaguage.dat"));
+}

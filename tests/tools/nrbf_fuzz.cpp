@@ -1,0 +1,29 @@
+// libFuzzer entry for the list stream reader (not part of the test build). With clang:
+//   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
+//     tests/tools/nrbf_fuzz.cpp src/host/serialization/nrbf_reader.cpp src/host/serialization/nrbf_writer.cpp \
+//     -o build/nrbf_fuzz && build/nrbf_fuzz -max_total_time=60
+#include <cstdlib>
+
+#include "host/serialization/nrbf.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace host::nrbf;
+  static const ClassSpec spec{"tournamentTeam",
+                              {{"name", MemberType::String},
+                               {"PlayerName", MemberType::String},
+                               {"pointss", MemberType::Int32},
+                               {"matchNumber", MemberType::Int32},
+                               {"win", MemberType::Int32},
+                               {"lose", MemberType::Int32},
+                               {"draw", MemberType::Int32},
+                               {"playing", MemberType::Boolean},
+                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
+  const ReadResult r = readList({data, size}, spec);
+  if (r.ok) {
+    // What reads back must write and read back the same.
+    const auto again = writeList(spec, r.items, {r.libraryName, r.capacity, r.version});
+    const ReadResult r2 = readList(again, spec);
+    if (!r2.ok || r2.items != r.items) std::abort();
+  }
+  return 0;
+}
