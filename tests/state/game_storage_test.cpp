@@ -7,6 +7,9 @@
 
 #include "host/files.h"
 #include "host/log.h"
+#include "host/prefs.h"
+#include "state/GameConstants.h"
+#include "state/GameState.h"
 #include "state/GameStorageCodec.h"
 
 namespace fs = std::filesystem;
@@ -19,12 +22,11 @@ class GameStorageTest : public ::testing::Test {
     char tmpl[] = "/tmp/football-storage-XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir_ = tmpl;
-    previous_ = host::Files::dataPath();
     host::Files::setDataPath(dir_.string());
     host::Log::clear();
   }
   void TearDown() override {
-    host::Files::setDataPath(previous_);
+    host::Files::setDataPath("");
     fs::remove_all(dir_);
   }
   void put(const std::string& fileName, const std::vector<uint8_t>& bytes) {
@@ -39,7 +41,6 @@ class GameStorageTest : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::string previous_;
 };
 
 tournamentTeamList group(int n) {
@@ -154,4 +155,43 @@ TEST_F(GameStorageTest, SavingOverAFileReplacesItWholeAndAFailedSaveSaysSo) {
   host::Files::setDataPath((dir_ / "plain" / "data").string());
   EXPECT_FALSE(GameStorage::SaveLeaguae(table(10)));
   EXPECT_TRUE(host::Log::contains("Could not save /saveleaguage.dat"));
+}
+
+// The world-cup and league saves of the game state, through the real files and a restarted store.
+TEST_F(GameStorageTest, CompetitionsSurviveARestartAndACorruptGroupFileCrashesNothing) {
+  const std::string prefs = (dir_ / "prefs.txt").string();
+  auto restart = [&] {
+    GameState::ResetStatics();
+    host::Prefs::Reset();
+    host::Prefs::Open(prefs);
+  };
+  restart();
+  GameConstants::wcPlayingTeams = group(16);
+  GameConstants::wcSFTeams = group(4);
+  GameConstants::wcFinalTeams = group(2);
+  GameConstants::wcMatchNumber = 5;
+  GameConstants::leaguaePlayingTeams = table(10);
+  GameConstants::leaguaeMatchNumber = 3;
+  GameConstants::wcSavetournamentStaticVariablesValue();
+  GameConstants::SaveleaguaeStaticVariablesValue();
+
+  restart();
+  GameConstants::wcLoadtournamentStaticVariablesValue();
+  GameConstants::LoadleaguaeStaticVariablesValue();
+  EXPECT_EQ(GameConstants::wcPlayingTeams, group(16));
+  EXPECT_EQ(GameConstants::wcSFTeams, group(4));
+  EXPECT_EQ(GameConstants::wcFinalTeams, group(2));
+  EXPECT_EQ(GameConstants::wcMatchNumber, 5);
+  EXPECT_EQ(GameConstants::leaguaePlayingTeams, table(10));
+  EXPECT_EQ(GameConstants::leaguaeMatchNumber, 3);
+
+  put("/wcTeamInfo.dat", {0, 1, 0, 0, 0, 0xFF});
+  restart();
+  GameConstants::wcLoadtournamentStaticVariablesValue();
+  EXPECT_TRUE(GameConstants::wcPlayingTeams.empty());  // emptied by the load before the file is read
+  EXPECT_EQ(GameConstants::wcSFTeams, group(4));
+  EXPECT_EQ(GameConstants::wcFinalTeams, group(2));
+  EXPECT_TRUE(host::Log::contains("/wcTeamInfo.dat is not a saved list"));
+  GameState::ResetStatics();
+  host::Prefs::Reset();
 }
