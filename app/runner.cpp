@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <thread>
@@ -41,8 +42,10 @@ const char* levelName(host::LogLevel l) {
 int Runner::prepare(std::unique_ptr<LineSource>& source) {
   // Everything that can be refused is checked before the game starts, so a bad run changes nothing.
   if (!options_.script.empty()) {
-    std::ifstream in(options_.script);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
+    if (!in.is_open()) {
       err_ << "football: cannot read the script '" << options_.script << "'\n";
       return 2;
     }

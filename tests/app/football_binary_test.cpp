@@ -165,6 +165,8 @@ TEST_F(Binary, BadOptionsChangeNothing) {
       {{"--seconds", "1x"}, "got '1x'"},
       {{"--script"}, "option --script needs a value"},
       {{"--script", (dir / "no-such-script.txt").string()}, "cannot read the script"},
+      {{"--script", dir.string()}, "cannot read the script"},
+      {{"--data-dir", (data / "prefs.txt").string()}, "cannot use the data folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
