@@ -6,13 +6,13 @@
 namespace GameStorageCodec {
 namespace {
 
-using host::nrbf::ClassSpec;
+using host::nrbf::RecordClass;
 using host::nrbf::MemberType;
 using host::nrbf::MemberValue;
 using host::nrbf::RecordValues;
 
-const ClassSpec& tournamentClass() {
-  static const ClassSpec spec{"tournamentTeam",
+const RecordClass& tournamentClass() {
+  static const RecordClass recordClass{"tournamentTeam",
                               {{"name", MemberType::String},
                                {"PlayerName", MemberType::String},
                                {"pointss", MemberType::Int32},
@@ -22,11 +22,11 @@ const ClassSpec& tournamentClass() {
                                {"draw", MemberType::Int32},
                                {"playing", MemberType::Boolean},
                                {"alreadyPlayedWithHost", MemberType::Boolean}}};
-  return spec;
+  return recordClass;
 }
 
-const ClassSpec& leaguaeClass() {
-  static const ClassSpec spec{"leaguaeTeam",
+const RecordClass& leaguaeClass() {
+  static const RecordClass recordClass{"leaguaeTeam",
                               {{"name", MemberType::String},
                                {"pointss", MemberType::Int32},
                                {"matchNumber", MemberType::Int32},
@@ -35,7 +35,7 @@ const ClassSpec& leaguaeClass() {
                                {"draw", MemberType::Int32},
                                {"playing", MemberType::Boolean},
                                {"alreadyPlayedWithHost", MemberType::Boolean}}};
-  return spec;
+  return recordClass;
 }
 
 // A null name reads as an empty one.
@@ -54,11 +54,12 @@ RecordValues values(const leaguaeTeam& t) {
 }
 
 template <class List>
-std::vector<uint8_t> encodeList(const ClassSpec& spec, const List& list, int32_t capacity) {
+std::vector<uint8_t> encodeList(const RecordClass& recordClass, const List& list, int32_t capacity) {
   std::vector<RecordValues> items;
   items.reserve(list.size());
   for (const auto& t : list) items.push_back(values(t));
-  return host::nrbf::writeList(spec, items, {content::gameLibraryName(), capacity, static_cast<int32_t>(list.size())});
+  const auto version = static_cast<int32_t>(list.size());
+  return host::nrbf::writeList(recordClass, items, {content::gameLibraryName(), capacity, version});
 }
 
 }  // namespace

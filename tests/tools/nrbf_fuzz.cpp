@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace host::nrbf;
-  static const ClassSpec spec{"tournamentTeam",
+  static const RecordClass recordClass{"tournamentTeam",
                               {{"name", MemberType::String},
                                {"PlayerName", MemberType::String},
                                {"pointss", MemberType::Int32},
@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                {"draw", MemberType::Int32},
                                {"playing", MemberType::Boolean},
                                {"alreadyPlayedWithHost", MemberType::Boolean}}};
-  const ReadResult r = readList({data, size}, spec);
+  const ReadResult r = readList({data, size}, recordClass);
   if (r.ok) {
     // What reads back must write and read back the same.
-    const auto again = writeList(spec, r.items, {r.libraryName, r.capacity, r.version});
-    const ReadResult r2 = readList(again, spec);
+    const auto again = writeList(recordClass, r.items, {r.libraryName, r.capacity, r.version});
+    const ReadResult r2 = readList(again, recordClass);
     if (!r2.ok || r2.items != r.items) std::abort();
   }
   return 0;

@@ -17,20 +17,20 @@ namespace host::nrbf {
 
 enum class MemberType : uint8_t { String, Int32, Boolean };
 
-struct MemberSpec {
+struct Member {
   std::string name;
   MemberType type;
 };
 
 // A record class of the game's code library: its name and its members in stream order.
-struct ClassSpec {
+struct RecordClass {
   std::string name;
-  std::vector<MemberSpec> members;
+  std::vector<Member> members;
 };
 
 // A member value; a null string reads as std::monostate.
 using MemberValue = std::variant<std::monostate, std::string, int32_t, bool>;
-// One record's values in the order of its ClassSpec.
+// One record's values in the order of its RecordClass.
 using RecordValues = std::vector<MemberValue>;
 
 struct WriteOptions {
@@ -39,8 +39,9 @@ struct WriteOptions {
   int32_t version = 0;      // the list's modification counter
 };
 
-// Serialises `items` (each matching `spec`) as one list stream. Equal strings are written once and referenced.
-std::vector<uint8_t> writeList(const ClassSpec& spec, const std::vector<RecordValues>& items,
+// Serialises `items` (each matching `recordClass`) as one list stream. Equal strings are written once and
+// referenced.
+std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
                                const WriteOptions& options);
 
 struct ReadLimits {
@@ -61,7 +62,7 @@ struct ReadResult {
   int32_t capacity = 0;
 };
 
-// Reads one list stream of `spec` records. Never throws on malformed input.
-ReadResult readList(std::span<const uint8_t> bytes, const ClassSpec& spec, const ReadLimits& limits = {});
+// Reads one list stream of `recordClass` records. Never throws on malformed input.
+ReadResult readList(std::span<const uint8_t> bytes, const RecordClass& recordClass, const ReadLimits& limits = {});
 
 }  // namespace host::nrbf

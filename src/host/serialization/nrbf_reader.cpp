@@ -82,8 +82,8 @@ struct Object {
 
 class Reader {
  public:
-  Reader(std::span<const uint8_t> bytes, const ClassSpec& spec, const ReadLimits& limits)
-      : bytes_(bytes), spec_(spec), limits_(limits) {}
+  Reader(std::span<const uint8_t> bytes, const RecordClass& recordClass, const ReadLimits& limits)
+      : bytes_(bytes), class_(recordClass), limits_(limits) {}
 
   ReadResult run() {
     ReadResult result;
@@ -100,7 +100,7 @@ class Reader {
 
  private:
   std::span<const uint8_t> bytes_;
-  const ClassSpec& spec_;
+  const RecordClass& class_;
   const ReadLimits& limits_;
   size_t pos_ = 0;
   int32_t rootId_ = 0;
@@ -225,25 +225,25 @@ class Reader {
     ClassMeta meta;
     if (system && name == kListClass) {
       meta.kind = ClassKind::List;
-    } else if (!system && name == spec_.name) {
+    } else if (!system && name == class_.name) {
       meta.kind = ClassKind::Item;
     } else {
       refuse("unexpected class " + shown(name));
     }
     const bool list = meta.kind == ClassKind::List;
-    const size_t expected = list ? 3 : spec_.members.size();
+    const size_t expected = list ? 3 : class_.members.size();
     if (static_cast<uint32_t>(i32()) != expected) refuse("class " + shown(name) + " has unexpected members");
     for (size_t m = 0; m < expected; ++m) {
       const std::string member = text();
       const std::string& want = list ? std::string(m == 0 ? kListItems : m == 1 ? kListSize : kListVersion)
-                                     : spec_.members[m].name;
+                                     : class_.members[m].name;
       if (member != want) refuse("class " + shown(name) + " has unexpected member " + shown(member));
     }
     // Member types, then their extra type information.
     for (size_t m = 0; m < expected; ++m) {
       const uint8_t bt = u8();
       const uint8_t want = list ? (m == 0 ? BinaryType::ObjectArray : BinaryType::Primitive)
-                                : (spec_.members[m].type == MemberType::String ? BinaryType::String
+                                : (class_.members[m].type == MemberType::String ? BinaryType::String
                                                                                : BinaryType::Primitive);
       if (bt != want) refuse("class " + shown(name) + " has a member of an unexpected type");
     }
@@ -252,10 +252,10 @@ class Reader {
       if (list) {
         if (m == 0) continue;
         want = Primitive::Int32;
-      } else if (spec_.members[m].type == MemberType::String) {
+      } else if (class_.members[m].type == MemberType::String) {
         continue;
       } else {
-        want = spec_.members[m].type == MemberType::Int32 ? Primitive::Int32 : Primitive::Boolean;
+        want = class_.members[m].type == MemberType::Int32 ? Primitive::Int32 : Primitive::Boolean;
       }
       if (u8() != want) refuse("class " + shown(name) + " has a member of an unexpected type");
     }
@@ -274,7 +274,7 @@ class Reader {
       obj.values.push_back({Value::Int, i32()});
       obj.values.push_back({Value::Int, i32()});
     } else {
-      for (const MemberSpec& m : spec_.members) {
+      for (const Member& m : class_.members) {
         switch (m.type) {
           case MemberType::String:
             obj.values.push_back(value(depth, nullptr));
@@ -363,16 +363,16 @@ class Reader {
     result.items.reserve(static_cast<size_t>(size));
     for (int32_t i = 0; i < size; ++i) {
       const Object& item = target(items.values[static_cast<size_t>(i)], Object::Class, "list item");
-      if (item.classKind != ClassKind::Item) refuse("list item is not a " + spec_.name);
+      if (item.classKind != ClassKind::Item) refuse("list item is not a " + class_.name);
       if (result.libraryName.empty()) result.libraryName = libraries_.at(item.libraryId);
       RecordValues rec;
-      rec.reserve(spec_.members.size());
-      for (size_t m = 0; m < spec_.members.size(); ++m) {
+      rec.reserve(class_.members.size());
+      for (size_t m = 0; m < class_.members.size(); ++m) {
         const Value& v = item.values[m];
-        switch (spec_.members[m].type) {
+        switch (class_.members[m].type) {
           case MemberType::String:
             if (v.kind == Value::Null) rec.emplace_back(std::monostate{});
-            else rec.emplace_back(target(v, Object::String, spec_.members[m].name.c_str()).text);
+            else rec.emplace_back(target(v, Object::String, class_.members[m].name.c_str()).text);
             break;
           case MemberType::Int32:
             rec.emplace_back(v.v);
@@ -389,8 +389,8 @@ class Reader {
 
 }  // namespace
 
-ReadResult readList(std::span<const uint8_t> bytes, const ClassSpec& spec, const ReadLimits& limits) {
-  return Reader(bytes, spec, limits).run();
+ReadResult readList(std::span<const uint8_t> bytes, const RecordClass& recordClass, const ReadLimits& limits) {
+  return Reader(bytes, recordClass, limits).run();
 }
 
 }  // namespace host::nrbf

@@ -43,7 +43,7 @@ class Writer {
 
 }  // namespace
 
-std::vector<uint8_t> writeList(const ClassSpec& spec, const std::vector<RecordValues>& items,
+std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
                                const WriteOptions& options) {
   if (items.size() > static_cast<size_t>(INT32_MAX / 2)) throw std::length_error("list too long to serialise");
   const auto count = static_cast<int32_t>(items.size());
@@ -97,17 +97,17 @@ std::vector<uint8_t> writeList(const ClassSpec& spec, const std::vector<RecordVa
   std::unordered_map<std::string, int32_t> stringIds;
   for (int32_t i = 0; i < count; ++i) {
     const RecordValues& values = items[static_cast<size_t>(i)];
-    if (values.size() != spec.members.size()) throw std::invalid_argument("record does not match its class");
+    if (values.size() != recordClass.members.size()) throw std::invalid_argument("record does not match its class");
     const int32_t id = firstItemId + i;
     if (i == 0) {
       w.byte(Record::ClassWithMembersAndTypes);
       w.int32(id);
-      w.text(spec.name);
-      w.int32(static_cast<int32_t>(spec.members.size()));
-      for (const MemberSpec& m : spec.members) w.text(m.name);
-      for (const MemberSpec& m : spec.members)
+      w.text(recordClass.name);
+      w.int32(static_cast<int32_t>(recordClass.members.size()));
+      for (const Member& m : recordClass.members) w.text(m.name);
+      for (const Member& m : recordClass.members)
         w.byte(m.type == MemberType::String ? BinaryType::String : BinaryType::Primitive);
-      for (const MemberSpec& m : spec.members) {
+      for (const Member& m : recordClass.members) {
         if (m.type == MemberType::Int32) w.byte(Primitive::Int32);
         if (m.type == MemberType::Boolean) w.byte(Primitive::Boolean);
       }
@@ -117,9 +117,9 @@ std::vector<uint8_t> writeList(const ClassSpec& spec, const std::vector<RecordVa
       w.int32(id);
       w.int32(firstItemId);
     }
-    for (size_t m = 0; m < spec.members.size(); ++m) {
+    for (size_t m = 0; m < recordClass.members.size(); ++m) {
       const MemberValue& v = values[m];
-      switch (spec.members[m].type) {
+      switch (recordClass.members[m].type) {
         case MemberType::String:
           if (std::holds_alternative<std::monostate>(v)) {
             w.byte(Record::ObjectNull);

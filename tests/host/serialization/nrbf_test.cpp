@@ -8,7 +8,7 @@ using namespace host::nrbf;
 
 namespace {
 
-const ClassSpec kRow{"row",
+const RecordClass kRow{"row",
                      {{"name", MemberType::String},
                       {"other", MemberType::String},
                       {"n", MemberType::Int32},
@@ -158,7 +158,8 @@ TEST(NrbfTest, RefusesUnexpectedStreams) {
       {"other class",
        withList([](Bytes& s) { s.u8(12).i32(3).str("L").rowClass(4, 3, "System.Diagnostics.Process"); }),
        "unexpected class \"System.Diagnostics.Process\""},
-      {"list class as user class", withList([](Bytes& s) { s.u8(12).i32(3).str("L").rowClass(4, 3, "System.Collections.ArrayList"); }),
+      {"list class as user class",
+       withList([](Bytes& s) { s.u8(12).i32(3).str("L").rowClass(4, 3, "System.Collections.ArrayList"); }),
        "unexpected class"},
       {"row class as system class",
        withList([](Bytes& s) { s.u8(4).i32(4).str("row").i32(0); }), "unexpected class"},
