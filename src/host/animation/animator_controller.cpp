@@ -93,10 +93,11 @@ int AnimatorController::clipIndex(std::string_view n) const {
 }
 
 bool AnimatorController::resolveTransition(AnimatorTransition& t, const std::string& owner) {
+  auto problem = [this](std::string m) { report(std::move(m)); };
   bool ok = true;
   t.destinationIndex = stateIndex(t.destination);
   if (t.destinationIndex < 0) {
-    Log::Error(str("Animator controller ", name, ": transition from ", owner, " to unknown state ", t.destination));
+    problem(str("Animator controller ", name, ": transition from ", owner, " to unknown state ", t.destination));
     ok = false;
   }
   if (t.conditions.empty() && !t.exitTime)
@@ -105,7 +106,7 @@ bool AnimatorController::resolveTransition(AnimatorTransition& t, const std::str
   for (auto& c : t.conditions) {
     c.parameterIndex = parameterIndex(c.parameter);
     if (c.parameterIndex < 0) {
-      Log::Error(str("Animator controller ", name, ": transition from ", owner, " tests unknown parameter ",
+      problem(str("Animator controller ", name, ": transition from ", owner, " tests unknown parameter ",
                      c.parameter));
       ok = false;
       continue;
@@ -117,20 +118,22 @@ bool AnimatorController::resolveTransition(AnimatorTransition& t, const std::str
                                                    (c.mode != ConditionMode::Equals &&
                                                     c.mode != ConditionMode::NotEqual)));
     if (!fits) {
-      Log::Error(str("Animator controller ", name, ": condition on ", c.parameter, " does not fit its type"));
+      problem(str("Animator controller ", name, ": condition on ", c.parameter, " does not fit its type"));
       ok = false;
     }
   }
   return ok;
 }
 
-bool AnimatorController::finalize() {
+bool AnimatorController::finalize(std::vector<std::string>* problems) {
+  problems_ = problems;
+  auto problem = [this](std::string m) { report(std::move(m)); };
   bool ok = true;
   paramIndex_.clear();
   stateIndex_.clear();
   clipIndex_.clear();
   auto dup = [&](const char* what, const std::string& n) {
-    Log::Error(str("Animator controller ", name, ": duplicate ", what, " ", n));
+    problem(str("Animator controller ", name, ": duplicate ", what, " ", n));
     ok = false;
   };
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i)
@@ -138,7 +141,7 @@ bool AnimatorController::finalize() {
   for (int i = 0; i < static_cast<int>(clips.size()); ++i) {
     AnimationClip& c = clips[i];
     if (!(c.length >= kMinClipLength)) {
-      Log::Error(str("Animator controller ", name, ": clip ", c.name, " needs a positive length"));
+      problem(str("Animator controller ", name, ": clip ", c.name, " needs a positive length"));
       c.length = kMinClipLength;
       ok = false;
     }
@@ -150,12 +153,12 @@ bool AnimatorController::finalize() {
   for (int i = 0; i < static_cast<int>(states.size()); ++i)
     if (!stateIndex_.emplace(states[i].name, i).second) dup("state", states[i].name);
   if (states.empty()) {
-    Log::Error(str("Animator controller ", name, ": no states"));
+    problem(str("Animator controller ", name, ": no states"));
     ok = false;
   }
   defaultIndex_ = defaultState.empty() ? (states.empty() ? -1 : 0) : stateIndex(defaultState);
   if (!defaultState.empty() && defaultIndex_ < 0) {
-    Log::Error(str("Animator controller ", name, ": unknown default state ", defaultState));
+    problem(str("Animator controller ", name, ": unknown default state ", defaultState));
     ok = false;
   }
   for (auto& s : states) {
@@ -163,7 +166,7 @@ bool AnimatorController::finalize() {
     if (!s.clip.empty()) {
       s.clipIndex = clipIndex(s.clip);
       if (s.clipIndex < 0) {
-        Log::Error(str("Animator controller ", name, ": state ", s.name, " plays unknown clip ", s.clip));
+        problem(str("Animator controller ", name, ": state ", s.name, " plays unknown clip ", s.clip));
         ok = false;
       }
     }
@@ -172,14 +175,14 @@ bool AnimatorController::finalize() {
       s.blendParameterIndex = parameterIndex(s.blendParameter);
       if (s.blendParameterIndex < 0 || (parameters[s.blendParameterIndex].type != AnimatorParameterType::Float &&
                                         parameters[s.blendParameterIndex].type != AnimatorParameterType::Int)) {
-        Log::Error(str("Animator controller ", name, ": state ", s.name, " blends by unknown number ",
+        problem(str("Animator controller ", name, ": state ", s.name, " blends by unknown number ",
                        s.blendParameter));
         ok = false;
       }
       for (auto& b : s.blend) {
         b.clipIndex = clipIndex(b.clip);
         if (b.clipIndex < 0) {
-          Log::Error(str("Animator controller ", name, ": state ", s.name, " blends unknown clip ", b.clip));
+          problem(str("Animator controller ", name, ": state ", s.name, " blends unknown clip ", b.clip));
           ok = false;
         }
       }
@@ -188,7 +191,7 @@ bool AnimatorController::finalize() {
     if (!s.speedParameter.empty()) {
       s.speedParameterIndex = parameterIndex(s.speedParameter);
       if (s.speedParameterIndex < 0 || parameters[s.speedParameterIndex].type != AnimatorParameterType::Float) {
-        Log::Error(str("Animator controller ", name, ": state ", s.name, " has unknown speed parameter ",
+        problem(str("Animator controller ", name, ": state ", s.name, " has unknown speed parameter ",
                        s.speedParameter));
         ok = false;
       }
@@ -196,13 +199,19 @@ bool AnimatorController::finalize() {
     for (auto& t : s.transitions) ok = resolveTransition(t, s.name) && ok;
     for (auto& b : s.behaviours)
       if (!b.factory && b.type.empty()) {
-        Log::Error(str("Animator controller ", name, ": state ", s.name, " has an unnamed behaviour"));
+        problem(str("Animator controller ", name, ": state ", s.name, " has an unnamed behaviour"));
         ok = false;
       }
   }
   for (auto& t : anyState) ok = resolveTransition(t, "any state") && ok;
+  problems_ = nullptr;
   finalized_ = ok;
   return ok;
+}
+
+void AnimatorController::report(std::string message) {
+  Log::Error(message);
+  if (problems_) problems_->push_back(std::move(message));
 }
 
 void StateBehaviourRegistry::Register(std::string type, StateBehaviourFactory factory) {

@@ -119,8 +119,9 @@ class AnimatorController {
   AnimatorTransition& addAnyStateTransition(std::string to, std::vector<AnimatorCondition> conditions);
   AnimatorState* findState(std::string_view name);
 
-  // Resolves every name; false (with the problems logged as errors) when something is missing.
-  bool finalize();
+  // Resolves every name; false (with the problems logged as errors, and added to problems when
+  // given) when something is missing.
+  bool finalize(std::vector<std::string>* problems = nullptr);
   bool finalized() const { return finalized_; }
 
   // Lookups of a finalized controller; -1 when missing.
@@ -136,6 +137,8 @@ class AnimatorController {
   };
   using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
   bool resolveTransition(AnimatorTransition& t, const std::string& owner);
+  void report(std::string message);
+  std::vector<std::string>* problems_ = nullptr;
   Index paramIndex_, stateIndex_, clipIndex_;
   int defaultIndex_ = -1;
   bool finalized_ = false;

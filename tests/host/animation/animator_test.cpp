@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/animation/humanoid_rig.h"
 #include "host/animation/animator.h"
 #include "host/animation/bones.h"
 #include "host/animation/legacy_animation.h"
@@ -478,6 +479,14 @@ TEST_F(AnimatorTest, BonesAreFoundDepthFirst) {
   EXPECT_EQ(findBone(g->transform(), "mixamorig:Neck"), nullptr);
   EXPECT_EQ(findBone(g->transform(), "Stray")->parent(), &g->transform());
   EXPECT_TRUE(Log::contains("no parent bone nowhere"));
+
+  auto* rig = GameObject::Create("Footballer");
+  attachBones(*rig, content::humanoidBones());
+  for (const char* bone : {"mixamorig:RightHand", "mixamorig:Head"}) {
+    Transform* t = findBone(rig->transform(), bone);
+    ASSERT_NE(t, nullptr) << bone;
+    EXPECT_GT(t->position().y, 0.8f) << bone;
+  }
 }
 
 }  // namespace
