@@ -34,7 +34,7 @@ std::shared_ptr<MayhemLevel> match(std::string title, std::string statement, int
 }
 
 std::shared_ptr<MayhemLevel> penalty(std::string title, std::string statement, int matchGoal, bool onlyPenalty,
-                                           bool wall) {
+                                     bool wall) {
   auto l = std::make_shared<PenaltyLevel>();
   l->title = std::move(title);
   l->statement = std::move(statement);

@@ -10,8 +10,8 @@ using host::Prefs;
 
 std::string_view AchievementManager::nameOf(AchievementNames name) {
   static constexpr std::array<std::string_view, 11> names = {
-      "UNLOCKKNOCKOUT", "UNLOCKTOURNAMENT", "DRAWAMATCH",  "MAKE7GOALS",    "MAKE10GOALS",  "WIN10MATCHES",
-      "WIN5CONTINOUSMATHCES", "WINKNOCKOUT", "WINTOURNAMENT", "WINLEAGUAE", "EARN1000COINS"};
+      "UNLOCKKNOCKOUT",       "UNLOCKTOURNAMENT", "DRAWAMATCH",    "MAKE7GOALS", "MAKE10GOALS",  "WIN10MATCHES",
+      "WIN5CONTINOUSMATHCES", "WINKNOCKOUT",      "WINTOURNAMENT", "WINLEAGUAE", "EARN1000COINS"};
   const auto i = static_cast<size_t>(name);
   return i < names.size() ? names[i] : std::string_view{};
 }

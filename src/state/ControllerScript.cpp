@@ -1,5 +1,8 @@
 #include "state/ControllerScript.h"
 
+#include "host/prefs.h"
+#include "state/PrefKeys.h"
+
 const std::array<std::string, 28> ControllerScript::getArrayOfTopInternationalTeams = {
     "Brazil",      "Argentina", "USA",     "Portugal",     "Spain",      "Germany", "Canada",
     "Croatia",     "Switzerland", "France", "Australia",   "Denmark",    "Mexico",  "Saudi Arabia",
@@ -71,3 +74,28 @@ std::vector<std::string> ControllerScript::getArrayOfTeams() {
   }
   return out;
 }
+
+namespace {
+bool isOne(std::string_view key, int def = 0) { return host::Prefs::GetInt(key, def) == 1; }
+void storeSaved(std::string_view key, int v) {
+  host::Prefs::SetInt(key, v);
+  host::Prefs::Save();
+}
+}  // namespace
+
+bool ControllerScript::isSoundOn() { return isOne(keys::soundEnabled, 1); }
+bool ControllerScript::isSnowOn() { return isOne(keys::snowEnabled, 1); }
+void ControllerScript::toggleSnowOnOff(int value) { storeSaved(keys::snowEnabled, value); }
+bool ControllerScript::isRecordingOn() { return isOne(keys::recordingEnabled, 1); }
+void ControllerScript::toggleRecordingOnOff(bool on) { storeSaved(keys::recordingEnabled, on ? 1 : 0); }
+int ControllerScript::getGamePlayTimeFactor() { return host::Prefs::GetInt(keys::GamePlayTimeCounter, 3); }
+void ControllerScript::setGamePlayTimeFactor(int factor) { storeSaved(keys::GamePlayTimeCounter, factor); }
+bool ControllerScript::isPlayingFirstTime() { return isOne(keys::FirstMatch); }
+void ControllerScript::playedFirstTime() { storeSaved(keys::FirstMatch, 1); }
+bool ControllerScript::isClickedFirstTime() { return isOne(keys::FirstClick); }
+void ControllerScript::clickedFirstTime() { storeSaved(keys::FirstClick, 1); }
+bool ControllerScript::hasUserRatedApp() { return isOne(keys::isAppRate); }
+void ControllerScript::userHasRatedApp() { storeSaved(keys::isAppRate, 1); }
+int ControllerScript::totalNumberOfMatchesPlayed() { return host::Prefs::GetInt(keys::MatchedPlayed, 0); }
+int ControllerScript::totalNumberOfMatchesWon() { return host::Prefs::GetInt(keys::MatchedWon, 0); }
+void ControllerScript::recordAMatchWon() { storeSaved(keys::MatchedWon, totalNumberOfMatchesWon() + 1); }

@@ -40,6 +40,25 @@ class ControllerScript : public host::Behaviour {
   static std::vector<std::string> getArrayOfEuropianTeams();
   static std::vector<std::string> getArrayOfAsianTeams();
 
+  // Stored settings and counters.
+  static bool isSoundOn();
+  static bool isSnowOn();
+  static void toggleSnowOnOff(int value);
+  static bool isRecordingOn();
+  static void toggleRecordingOnOff(bool on);
+  static int getGamePlayTimeFactor();
+  static void setGamePlayTimeFactor(int factor);
+  static bool isPlayingFirstTime();
+  static void playedFirstTime();
+  static bool isClickedFirstTime();
+  static void clickedFirstTime();
+  static bool hasUserRatedApp();
+  static void userHasRatedApp();
+  // "MatchedPlayed": nothing writes it.
+  static int totalNumberOfMatchesPlayed();
+  static int totalNumberOfMatchesWon();
+  static void recordAMatchWon();
+
   // Fresh-process values of the statics above (tests).
   static void ResetStatics();
 

@@ -101,7 +101,9 @@ void GameConstants::setPassing(float value) { setFloatSaved(keys::Passing, value
 float GameConstants::getAttackSlider() { return Prefs::GetFloat(keys::AttackSlider, 0); }
 void GameConstants::setAttackSlider(float value) { setFloatSaved(keys::AttackSlider, value); }
 float GameConstants::getPossessionPercentage() { return Prefs::GetFloat(keys::PossessionPercentage, 0); }
-void GameConstants::setPossessionPercentage(float fraction) { setFloatSaved(keys::PossessionPercentage, fraction * 100); }
+void GameConstants::setPossessionPercentage(float fraction) {
+  setFloatSaved(keys::PossessionPercentage, fraction * 100);
+}
 float GameConstants::getPassingPercentage() { return Prefs::GetFloat(keys::PassingPercentage, 0); }
 void GameConstants::setPassingPercentage(float fraction) { setFloatSaved(keys::PassingPercentage, fraction * 100); }
 float GameConstants::getAttackPercentage() { return Prefs::GetFloat(keys::AttackPercentage, 0); }
@@ -323,10 +325,11 @@ int GameConstants::GetPurchaingRWVideosWatched(REWARDED_PURCHASING_TYPE type) {
 int GameConstants::GetTrophy(std::string_view name) { return getInt(name); }
 void GameConstants::SetTrophy(std::string_view name) { Prefs::SetInt(name, 1); }
 int GameConstants::GetTrophyClaim(std::string_view shortName) { return getInt(keys::trophyClaim(shortName)); }
-void GameConstants::SetTrophyClaim(std::string_view shortName, int i) { Prefs::SetInt(keys::trophyClaim(shortName), i); }
+void GameConstants::SetTrophyClaim(std::string_view shortName, int i) {
+  Prefs::SetInt(keys::trophyClaim(shortName), i);
+}
 
 // --- keys named by the caller ---
 
 void GameConstants::unlockItem(std::string_view key) { setIntSaved(key, 1); }
 bool GameConstants::isItemUnlocked(std::string_view key) { return isOne(key); }
-

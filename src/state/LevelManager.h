@@ -23,11 +23,17 @@ class LevelManager : public host::Behaviour {
 
     Level() = default;
     Level(int ownGoals, int opponentGoals, bool isHalfTime, int matchGoal, int isHalf, std::string statement,
-          std::string challengeType, float timePassed, bool levelUnlocked, bool isOnlyPenaltyGoal,
-          bool freekickHurdles)
-        : timePassed(timePassed), ownGoals(ownGoals), opponentGoals(opponentGoals), matchGoal(matchGoal),
-          isHalfTime(isHalfTime), isHalf(isHalf), statement(std::move(statement)),
-          challengeType(std::move(challengeType)), levelUnlocked(levelUnlocked),
-          isOnlyPenaltyGoal(isOnlyPenaltyGoal), freekickHurdles(freekickHurdles) {}
+          std::string challengeType, float timePassed, bool levelUnlocked, bool isOnlyPenaltyGoal, bool freekickHurdles)
+        : timePassed(timePassed),
+          ownGoals(ownGoals),
+          opponentGoals(opponentGoals),
+          matchGoal(matchGoal),
+          isHalfTime(isHalfTime),
+          isHalf(isHalf),
+          statement(std::move(statement)),
+          challengeType(std::move(challengeType)),
+          levelUnlocked(levelUnlocked),
+          isOnlyPenaltyGoal(isOnlyPenaltyGoal),
+          freekickHurdles(freekickHurdles) {}
   };
 };

@@ -4,10 +4,8 @@
 
 #include "host/engine.h"
 #include "host/log.h"
-#include "host/prefs.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "state/PrefKeys.h"
 
 using MenuState = MenuManager::MenuState;
 using Target = MenuManager::MenuTarget;
@@ -67,10 +65,9 @@ Target MenuManager::Dispatch(MenuState s) {
     }
     return templ("welcomeMenu");
   }
-  if (s == MenuState::WORLDCUP_MENU)
-    return templ(GameConstants::wcknockoutMatch != 0 ? "wcknockOuts" : "WorldcupMenu");
+  if (s == MenuState::WORLDCUP_MENU) return templ(GameConstants::wcknockoutMatch != 0 ? "wcknockOuts" : "WorldcupMenu");
   if (auto it = fixedMenus().find(s); it != fixedMenus().end()) return it->second;
-  return templ(host::Prefs::GetInt(keys::FirstMatch, 0) == 1 ? "welcomeMenu" : "teamSelection");
+  return templ(ControllerScript::isPlayingFirstTime() ? "welcomeMenu" : "teamSelection");
 }
 
 bool MenuManager::TakeRatingPromptTurn() {
@@ -78,7 +75,7 @@ bool MenuManager::TakeRatingPromptTurn() {
     GameConstants::SetPlayedFirstTime();
     return false;
   }
-  if (host::Prefs::GetInt(keys::isAppRate, 0) == 1 || !GameConstants::rateUsinMainMenu) return false;
+  if (ControllerScript::hasUserRatedApp() || !GameConstants::rateUsinMainMenu) return false;
   GameConstants::rateUsinMainMenu = false;
   return true;
 }

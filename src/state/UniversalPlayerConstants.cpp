@@ -43,8 +43,7 @@ void UniversalPlayerConstants::setShirt(std::string_view key, int value) {
 }
 
 void UniversalPlayerConstants::setSpecialCharacter(std::string_view shirtKey, std::string_view skinKey,
-                                                   std::string_view shortsKey, std::string_view shoesKey,
-                                                   int value) {
+                                                   std::string_view shortsKey, std::string_view shoesKey, int value) {
   for (auto key : {shirtKey, skinKey, shortsKey, shoesKey}) Prefs::SetInt(key, value);
   saveTeamNameGetShirt = shirtKey;
   saveTeamNumber = value;

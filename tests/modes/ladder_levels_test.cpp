@@ -1,5 +1,6 @@
-#include "../state/state_fixture.h"
 #include "content/ladder_levels.h"
+
+#include "../state/state_fixture.h"
 #include "modes/MatchLevel.h"
 #include "modes/PenaltyLevel.h"
 #include "modes/TrainingLevels.h"

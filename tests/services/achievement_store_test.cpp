@@ -38,11 +38,8 @@ TEST_F(AchievementStore, PlayerLevelRuleForWins) {
     int level;
     int counter;
   } cases[] = {
-      {9, 20, 1, 5},   // nine or fewer: nothing moves
-      {10, 4, 1, 1},
-      {10, 5, 2, 5},
-      {10, 11, 3, 4},
-      {12, 15, 4, 5},
+      {9, 20, 1, 5},  // nine or fewer: nothing moves
+      {10, 4, 1, 1}, {10, 5, 2, 5}, {10, 11, 3, 4}, {12, 15, 4, 5},
   };
   for (const auto& c : cases) {
     GameConstants::ResetStatics();

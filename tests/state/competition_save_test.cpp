@@ -34,10 +34,18 @@ class MemoryFiles : public ITournamentFiles {
     league = l;
     writes.push_back("league");
   }
-  void loadGroup(tournamentTeamList& into) override { if (group) into = *group; }
-  void loadSemiFinal(tournamentTeamList& into) override { if (semiFinal) into = *semiFinal; }
-  void loadFinal(tournamentTeamList& into) override { if (final) into = *final; }
-  void loadLeague(leaguaeTeamList& into) override { if (league) into = *league; }
+  void loadGroup(tournamentTeamList& into) override {
+    if (group) into = *group;
+  }
+  void loadSemiFinal(tournamentTeamList& into) override {
+    if (semiFinal) into = *semiFinal;
+  }
+  void loadFinal(tournamentTeamList& into) override {
+    if (final) into = *final;
+  }
+  void loadLeague(leaguaeTeamList& into) override {
+    if (league) into = *league;
+  }
 };
 
 tournamentTeam team(const char* name, int points = 0) { return {name, "Player", points, 1, true, 0, 0, 0, false}; }
@@ -116,8 +124,7 @@ TEST_F(CompetitionSave, WorldCupResetClearsListsCountersAndTheEntryFee) {
   GC::wcSavetournamentStaticVariablesValue();
   GC::wcUnlock(1);
   GC::wcQuitAndResetStaticVariables();
-  EXPECT_TRUE(GC::wcPlayingTeams.empty() && GC::wcKOTeams.empty() && GC::wcSFTeams.empty() &&
-              GC::wcFinalTeams.empty());
+  EXPECT_TRUE(GC::wcPlayingTeams.empty() && GC::wcKOTeams.empty() && GC::wcSFTeams.empty() && GC::wcFinalTeams.empty());
   EXPECT_EQ(GC::wcMatchNumber + GC::wcknockoutMatch + GC::wctournamentSave, 0);
   for (const char* key : {"wcSave", "wcMatchNumber", "wcKOMatchNumber", "WorldCupUnlock"})
     EXPECT_EQ(Prefs::GetInt(key, -1), 0) << key;

@@ -32,6 +32,15 @@ TEST_F(GameConstantsStore, FreshInstallDefaults) {
   const DefaultCase cases[] = {
       {"coins", [] { return Value(GC::getCoins()); }, 50},
       {"coins (twin)", [] { return Value(UPC::getCoins()); }, 50},
+      {"sound", [] { return Value(ControllerScript::isSoundOn()); }, true},
+      {"snow", [] { return Value(ControllerScript::isSnowOn()); }, true},
+      {"recording", [] { return Value(ControllerScript::isRecordingOn()); }, true},
+      {"match length", [] { return Value(ControllerScript::getGamePlayTimeFactor()); }, 3},
+      {"team choice done", [] { return Value(ControllerScript::isPlayingFirstTime()); }, false},
+      {"substitution menu seen", [] { return Value(ControllerScript::isClickedFirstTime()); }, false},
+      {"rated", [] { return Value(ControllerScript::hasUserRatedApp()); }, false},
+      {"second played counter", [] { return Value(ControllerScript::totalNumberOfMatchesPlayed()); }, 0},
+      {"second win counter", [] { return Value(ControllerScript::totalNumberOfMatchesWon()); }, 0},
       {"language index", [] { return Value(GC::loadMyLanguage()); }, 0},
       {"language", [] { return Value(GC::GetLanguage()); }, std::string()},
       {"language text", [] { return Value(GC::GetLanguageText()); }, std::string()},
@@ -77,7 +86,8 @@ TEST_F(GameConstantsStore, FreshInstallDefaults) {
       {"current level played", [] { return Value(GC::IsCurrentLevelPlayed()); }, false},
       {"player rank", [] { return Value(GC::GetCurrentPlayerRank()); }, 1.f},
       {"watched ads", [] { return Value(GC::GetTotalWatchedAds("kits")); }, 0},
-      {"rewarded counter", [] { return Value(GC::GetPurchaingRWVideosWatched(GC::REWARDED_PURCHASING_TYPE::REMOVE_ADS)); }, 0},
+      {"rewarded counter",
+       [] { return Value(GC::GetPurchaingRWVideosWatched(GC::REWARDED_PURCHASING_TYPE::REMOVE_ADS)); }, 0},
       {"trophy", [] { return Value(GC::GetTrophy("GoldTrophy")); }, 0},
       {"trophy claim", [] { return Value(GC::GetTrophyClaim("Gold")); }, 0},
       {"item", [] { return Value(GC::isItemUnlocked("ShirtPanel_3")); }, false},
@@ -120,6 +130,9 @@ TEST_F(GameConstantsStore, CountersAddToTheStoredValue) {
     GC::setPaneltyPlay();
   }
   GC::recordAMatchWon();
+  ControllerScript::recordAMatchWon();
+  ControllerScript::recordAMatchWon();
+  EXPECT_EQ(ControllerScript::totalNumberOfMatchesWon(), 2);
   EXPECT_EQ(GC::totalNumberOfMatchesPlayed(), 3);
   EXPECT_EQ(GC::GettotalNumberOfPaneltyPlayed(), 3);
   EXPECT_EQ(GC::totalNumberOfMatchesWon(), 1);
@@ -138,6 +151,9 @@ TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   GC::SetChallengeTotalLevelUnlocked(7);
   GC::SetCurrentChallengeToPlay(6);
   GC::SetLanguageInGameConstant("English");
+  ControllerScript::setGamePlayTimeFactor(5);
+  ControllerScript::toggleSnowOnOff(0);
+  ControllerScript::userHasRatedApp();
   GC::unlockItem("ShirtPanel_4");
   UPC::setShirt("ShirtPanel_", 2);
   GC::SetRWWatchedAndGetUnlockedStatus(GC::REWARDED_PURCHASING_TYPE::COINS_500);
@@ -153,6 +169,9 @@ TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   EXPECT_EQ(GC::GetChallengeTotalLevelUnlocked(), 7);
   EXPECT_EQ(GC::GetCurrentChallengeToPlay(), 6);
   EXPECT_EQ(GC::GetLanguage(), "English");
+  EXPECT_EQ(ControllerScript::getGamePlayTimeFactor(), 5);
+  EXPECT_FALSE(ControllerScript::isSnowOn());
+  EXPECT_TRUE(ControllerScript::hasUserRatedApp());
   EXPECT_TRUE(GC::isItemUnlocked("ShirtPanel_4"));
   EXPECT_EQ(UPC::getShirt("ShirtPanel_"), 2);
   EXPECT_EQ(GC::GetPurchaingRWVideosWatched(GC::REWARDED_PURCHASING_TYPE::COINS_500), 1);
@@ -236,7 +255,8 @@ TEST_F(GameConstantsStore, RewardedUnlockCounters) {
     T type;
     const char* key;
     int target;
-  } cases[] = {{T::REMOVE_ADS, "RW_RemoveAds", 10}, {T::COINS_500, "RW_500Coins", 5}, {T::UnlockKits, "RW_UnlockKits", 5}};
+  } cases[] = {
+      {T::REMOVE_ADS, "RW_RemoveAds", 10}, {T::COINS_500, "RW_500Coins", 5}, {T::UnlockKits, "RW_UnlockKits", 5}};
   for (const auto& c : cases) {
     for (int i = 1; i < c.target; ++i) EXPECT_FALSE(GC::SetRWWatchedAndGetUnlockedStatus(c.type)) << c.key << i;
     EXPECT_TRUE(GC::SetRWWatchedAndGetUnlockedStatus(c.type)) << c.key;

@@ -47,11 +47,10 @@ TEST_F(MenuDispatch, StateToMenuTable) {
   };
   for (const auto& c : cases) EXPECT_EQ(MenuManager::Dispatch(c.state), c.opens) << static_cast<int>(c.state);
 
-  const MenuState others[] = {MenuState::INSUFFICIENT_COIN_MENU, MenuState::FIGHT_MENU,
-                              MenuState::TOURNAMENT_MENU,        MenuState::CUSTOMIZE_MENU,
-                              MenuState::SELECTION_MENU,         MenuState::STADIUM_SELECTION_MENU,
-                              MenuState::ACHIEVEMENT_MENU,       MenuState::EARN_COINS_MENU,
-                              MenuState::RATE_US};
+  const MenuState others[] = {
+      MenuState::INSUFFICIENT_COIN_MENU, MenuState::FIGHT_MENU,      MenuState::TOURNAMENT_MENU,
+      MenuState::CUSTOMIZE_MENU,         MenuState::SELECTION_MENU,  MenuState::STADIUM_SELECTION_MENU,
+      MenuState::ACHIEVEMENT_MENU,       MenuState::EARN_COINS_MENU, MenuState::RATE_US};
   for (auto s : others) EXPECT_EQ(MenuManager::Dispatch(s).name, "welcomeMenu") << static_cast<int>(s);
   Prefs::SetInt("FirstMatch", 0);
   for (auto s : others) EXPECT_EQ(MenuManager::Dispatch(s).name, "teamSelection") << static_cast<int>(s);
@@ -67,8 +66,10 @@ TEST_F(MenuDispatch, FreeCoinsPanelOnEveryFifthLaunchOncePerProcess) {
     int session;
     const char* first;
     const char* second;
-  } cases[] = {{10, "freeCashPanel", "welcomeMenu"}, {5, "freeCashPanel", "welcomeMenu"},
-               {11, "welcomeMenu", "welcomeMenu"},   {4, "welcomeMenu", "welcomeMenu"}};
+  } cases[] = {{10, "freeCashPanel", "welcomeMenu"},
+               {5, "freeCashPanel", "welcomeMenu"},
+               {11, "welcomeMenu", "welcomeMenu"},
+               {4, "welcomeMenu", "welcomeMenu"}};
   for (const auto& c : cases) {
     MenuManager::ResetStatics();
     Prefs::SetInt("GameSession", c.session);
@@ -167,12 +168,11 @@ TEST_F(RunState, TournamentStageTitlesAndSkillTexts) {
 }
 
 TEST_F(RunState, StatsResetKeepsTheBombTime) {
-  int* counters[] = {&GameStatsScript::ownTeamGoals,      &GameStatsScript::otherTeamGoals,
-                     &GameStatsScript::ownTempTeamGoals,  &GameStatsScript::otherTempTeamGoals,
-                     &GameStatsScript::ownTeamAttacks,    &GameStatsScript::otherTeamAttacks,
-                     &GameStatsScript::ownTeamPasses,     &GameStatsScript::otherTeamPasses,
-                     &GameStatsScript::totalOwnPlayerDeaths, &GameStatsScript::totalOpponentDeaths,
-                     &GameStatsScript::iSaveGoal,         &GameStatsScript::oponentSaveGoal};
+  int* counters[] = {
+      &GameStatsScript::ownTeamGoals,        &GameStatsScript::otherTeamGoals,  &GameStatsScript::ownTempTeamGoals,
+      &GameStatsScript::otherTempTeamGoals,  &GameStatsScript::ownTeamAttacks,  &GameStatsScript::otherTeamAttacks,
+      &GameStatsScript::ownTeamPasses,       &GameStatsScript::otherTeamPasses, &GameStatsScript::totalOwnPlayerDeaths,
+      &GameStatsScript::totalOpponentDeaths, &GameStatsScript::iSaveGoal,       &GameStatsScript::oponentSaveGoal};
   for (int* c : counters) *c = 7;
   GameStatsScript::bombExposeTime = 3;
   GameStatsScript::resetStatsData();
