@@ -99,7 +99,7 @@ int Runner::run() {
   while (!stop_ && !timeUp() && !interrupted()) {
     int timeout = -1;
     if (!options_.fast && !scripted_) {
-      auto due = pace_->start + std::chrono::duration<double>(paceFrames_ * kFrame);
+      auto due = pace_->start + std::chrono::duration<double>((paceFrames_ + 1) * kFrame);  // the next frame
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
       timeout = static_cast<int>(std::max<long long>(0, left.count()));
     }
