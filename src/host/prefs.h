@@ -3,7 +3,7 @@
 //
 // Until Open binds a file the store lives in memory only and Save does nothing (tests).
 // Once bound, Engine::quit() saves unsaved writes: every write registers a quit handler with the
-// engine in use. The executable also calls Save before it exits.
+// engine in use. A run that ends without Engine::quit() must call Save itself.
 //
 // File format ("prefs.txt"): a header line, then one "<type>\t<key>\t<value>" line per key in key
 // order (type i, f or s; backslash escapes for \, tab, CR and LF), then "end". A file that does not
