@@ -1,0 +1,22 @@
+#include "services/ServicesState.h"
+
+#include "services/AdConstants.h"
+#include "services/AdController.h"
+#include "services/AppOpenAdLauncher.h"
+#include "services/AppOpenAdManager.h"
+#include "services/FirebaseManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/PluginCallBacksManager.h"
+#include "services/ZelkAnalysisManager.h"
+
+void ServicesState::ResetStatics() {
+  AdConstants::ResetStatics();
+  AdController::ResetStatics();
+  AppOpenAdManager::ResetStatics();
+  ZelkAdmobOpenAds::AppOpenAdLauncher::instance = nullptr;
+  FirebaseManager::ResetStatics();
+  GameAnalyticsManager::deviceTimeZone.clear();
+  GameAnalyticsManager::deviceLanaguage.clear();
+  PluginCallBacksManager::ResetStatics();
+  ZelkAnalysisManager::ResetStatics();
+}
