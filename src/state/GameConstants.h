@@ -9,6 +9,10 @@
 
 #include "state/GameStorage.h"
 
+namespace host {
+class TextBase;
+}
+
 // The tournament files as the world-cup and league save, load and reset see them.
 class ITournamentFiles {
  public:
@@ -174,7 +178,10 @@ class GameConstants {
   static int loadMyLanguage();
   static void saveMyLanguage(int index);
   static std::string GetLanguage();
+  // Switches the localisation to the language when it has it; stores the name in any case.
   static void SetLanguageInGameConstant(std::string_view name);
+  // A text with a localisation binding shows the translation of its current content (its term).
+  static void updateTextLocalization(host::TextBase& text);
   static std::string GetLanguageText();
   static void SetLanguageText(std::string_view text);
 

@@ -1,7 +1,9 @@
 // The stored-key accessors of GameConstants and the competition save, load and reset.
+#include "host/localization.h"
 #include "host/log.h"
 #include "host/prefs.h"
 #include "host/random.h"
+#include "host/ui/text.h"
 #include "services/AchievementManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -60,8 +62,13 @@ int GameConstants::loadMyLanguage() { return getInt(keys::MyLanguage); }
 void GameConstants::saveMyLanguage(int index) { Prefs::SetInt(keys::MyLanguage, index); }
 std::string GameConstants::GetLanguage() { return Prefs::GetString(keys::lang); }
 void GameConstants::SetLanguageInGameConstant(std::string_view name) {
+  if (host::LocalizationManager::HasLanguage(name)) host::LocalizationManager::SetCurrentLanguage(name);
   Prefs::SetString(keys::lang, name);
   Prefs::Save();
+}
+void GameConstants::updateTextLocalization(host::TextBase& text) {
+  if (!text.GetComponent<host::Localize>()) return;
+  if (auto translated = host::LocalizationManager::GetTranslation(text.text())) text.setText(*translated);
 }
 std::string GameConstants::GetLanguageText() { return Prefs::GetString(keys::langt); }
 void GameConstants::SetLanguageText(std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "services/AdController.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -17,17 +18,20 @@ bool MenuManager::freeCashClaimed = true;
 
 namespace {
 void logOpen(const Target& t) { host::Log::Debug(host::str("Opening menu ", t.name)); }
+void askAdService() {
+  if (AdController::instance) AdController::instance->PromptRateMenu(0);
+}
 }  // namespace
 
 std::function<void(const Target&)> MenuManager::openMenu = logOpen;
-std::function<void()> MenuManager::promptRating;
+std::function<void()> MenuManager::promptRating = askAdService;
 
 void MenuManager::ResetStatics() {
   state = MenuState::WELCOME;
   subState = SubMenuState::MAIN_MENU;
   freeCashClaimed = true;
   openMenu = logOpen;
-  promptRating = nullptr;
+  promptRating = askAdService;
 }
 
 namespace {

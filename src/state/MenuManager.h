@@ -59,7 +59,7 @@ class MenuManager : public host::Behaviour {
 
   // Opens a menu target (default: logs it); the menu factory installs the real opener.
   static std::function<void(const MenuTarget&)> openMenu;
-  // Offers the rating prompt through the ad service; empty while there is none.
+  // Offers the rating prompt (default: through the ad service when it exists).
   static std::function<void()> promptRating;
 
   // Fresh-process values of the statics above (tests).
