@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/GameStorage.h"
+#include "state/PrefKeys.h"
 
 namespace host {
 class TextBase;
@@ -152,10 +153,10 @@ class GameConstants {
   static constexpr int LevelNumbertoUnlockSoccerCup = 10;
   static constexpr int availablePlayersInLineUp = 10, availableOpponentsInLineUp = 10;
   static constexpr int total_RW_RemoveAds = 10, total_RW_Coins500 = 5, total_RW_UnlockKits = 5;
-  static constexpr std::string_view prefs_RemoveAds = "RW_RemoveAds";
-  static constexpr std::string_view prefs_Coins500 = "RW_500Coins";
-  static constexpr std::string_view prefs_UnlockKits = "RW_UnlockKits";
-  static constexpr std::string_view firstTimeStartString = "FirstTime-";
+  static constexpr std::string_view prefs_RemoveAds = keys::RW_RemoveAds;
+  static constexpr std::string_view prefs_Coins500 = keys::RW_500Coins;
+  static constexpr std::string_view prefs_UnlockKits = keys::RW_UnlockKits;
+  static constexpr std::string_view firstTimeStartString = keys::FirstTime;
 
 #define GAME_CONSTANTS_DECLARE(type, name, initial) static type name;
   GAME_CONSTANTS_FIELDS(GAME_CONSTANTS_DECLARE)
