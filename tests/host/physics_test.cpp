@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "host/camera.h"
 #include "host/engine.h"
+#include "host/input.h"
 #include "host/physics/physics.h"
 
 using namespace host;
@@ -310,6 +312,43 @@ TEST_F(PhysicsTest, CollisionReportsPreSolveVelocityAndPostSolveBody) {
   EXPECT_EQ(floor.last.rigidbody, &b);
 }
 
+TEST_F(PhysicsTest, DynamicBodiesExchangeMomentum) {
+  Physics::setGravity({0, 0, 0});
+  struct Case {
+    float m1, m2, v1, v2;  // v1, v2 after a head-on elastic hit of ball 1 at 10 on ball 2 at rest
+  } cases[] = {{1, 1, 0, 10}, {1, 3, -5, 5}, {3, 1, 5, 15}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.m1 << " on " << c.m2);
+    Rigidbody& a = ball({-1, 0, 0}, 1, 0, 0, "A");
+    Rigidbody& b = ball({1, 0, 0}, 1, 0, 0, "B");
+    a.setMass(c.m1);
+    b.setMass(c.m2);
+    a.setVelocity({10, 0, 0});
+    steps(10);
+    EXPECT_NEAR(a.velocity().x, c.v1, 1e-3);
+    EXPECT_NEAR(b.velocity().x, c.v2, 1e-3);
+    EXPECT_GT(b.position().x - a.position().x, 2 * kR - 1e-3);
+    Destroy(&a.gameObject());
+    Destroy(&b.gameObject());
+    e.step(0);
+  }
+}
+
+TEST_F(PhysicsTest, SleepingBodyWaitsUntilWoken) {
+  Rigidbody& b = ball({0, 5, 0});
+  b.setVelocity({1, 0, 0});
+  b.Sleep();
+  steps(10);
+  EXPECT_TRUE(b.IsSleeping());
+  EXPECT_EQ(b.position(), Vector3(0, 5, 0));
+  EXPECT_EQ(b.velocity(), Vector3::zero());
+  b.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+  EXPECT_FALSE(b.IsSleeping());
+  steps(1);
+  EXPECT_NEAR(b.velocity().z, 1, 1e-5);
+  EXPECT_LT(b.position().y, 5);
+}
+
 TEST_F(PhysicsTest, TeleportBelowTheGroundGainsNoBounce) {
   for (float depth : {0.05f, 0.5f, 3.f}) {
     SCOPED_TRACE(depth);
@@ -527,22 +566,43 @@ TEST_F(PhysicsTest, CharacterControllerSlidesAlongAWall) {
   EXPECT_NEAR(p->transform().position().x, at.x, 2e-3);
 }
 
-TEST_F(PhysicsTest, PointerPressDragRelease) {
+TEST_F(PhysicsTest, PointerPressDragReleaseThroughTheMainCamera) {
   struct Clicks : Behaviour {
     std::string log;
     void OnMouseDown() override { log += "down "; }
     void OnMouseDrag() override { log += "drag "; }
-    void OnMouseUp() override { log += "up"; }
+    void OnMouseUp() override { log += "up "; }
   };
+  GameObject* eye = GameObject::Create("Eye");
+  eye->setTag("MainCamera");
+  Camera& cam = eye->AddComponent<Camera>();
   auto& target = solid<SphereCollider>("Target", {0, 0, 10});
   Clicks& clicks = target.gameObject().AddComponent<Clicks>();
-  PhysicsWorld& w = PhysicsWorld::current();
-  w.pointerDown({0, 5, 0}, {0, 0, 1});  // misses
-  EXPECT_EQ(w.pointerTarget(), nullptr);
-  w.pointerUp();
-  w.pointerDown({0, 0, 0}, {0, 0, 1});
-  EXPECT_EQ(w.pointerTarget(), &target);
-  w.pointerDrag();
-  w.pointerUp();  // released anywhere
-  EXPECT_EQ(clicks.log, "down drag up");
+  Vector2 centre{cam.pixelWidth / 2.f, cam.pixelHeight / 2.f};
+
+  Input::setMousePosition({0, 0});  // the corner: nothing there
+  Input::pressMouseButton(0);
+  e.step(kDt);
+  EXPECT_EQ(PhysicsWorld::current().pointerTarget(), nullptr);
+  Input::releaseMouseButton(0);
+  e.step(kDt);
+
+  Input::setMousePosition(centre);
+  Input::pressMouseButton(0);
+  e.step(kDt);
+  EXPECT_EQ(PhysicsWorld::current().pointerTarget(), &target);
+  Input::setMousePosition({0, 0});  // dragged off the collider
+  e.runFrames(2, kDt);
+  Input::releaseMouseButton(0);
+  e.step(kDt);
+  EXPECT_EQ(clicks.log, "down drag drag up ");
+  EXPECT_EQ(PhysicsWorld::current().pointerTarget(), nullptr);
+
+  // A tap between two frames is a press and a release.
+  Input::setMousePosition(centre);
+  Input::pressMouseButton(0);
+  Input::releaseMouseButton(0);
+  clicks.log.clear();
+  e.step(kDt);
+  EXPECT_EQ(clicks.log, "down up ");
 }

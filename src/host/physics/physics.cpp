@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/camera.h"
+#include "host/input.h"
+
 namespace host {
 
 using geom::Contact;
@@ -69,6 +72,19 @@ void PhysicsWorld::pointerDown(Vector3 rayOrigin, Vector3 rayDirection) {
   if (!raycast(rayOrigin, rayDirection, Physics::kInfinity, hit)) return;
   pointerTarget_ = hit.collider;
   sendPointer(*hit.collider, [](Behaviour& b) { b.OnMouseDown(); });
+}
+
+void PhysicsWorld::pointerFrame() {
+  if (!Engine::current().findService<InputService>()) return;
+  if (Input::GetMouseButtonDown(0)) {
+    if (Camera* cam = Camera::main()) {
+      Ray ray = cam->ScreenPointToRay(Input::mousePosition());
+      pointerDown(ray.origin, ray.direction);
+    }
+  } else if (Input::GetMouseButton(0)) {
+    pointerDrag();
+  }
+  if (Input::GetMouseButtonUp(0)) pointerUp();
 }
 
 void PhysicsWorld::pointerDrag() {

@@ -55,7 +55,8 @@ class PhysicsWorld final : public EngineService {
   std::vector<Collider*> overlap(const geom::Shape& shape) const;
 
   // Pointer press, drag and release over colliders: the press picks the first collider along the
-  // ray and calls OnMouseDown on its object; drag and release go to that same object.
+  // ray and calls OnMouseDown on its object; drag and release go to that same object. At the start
+  // of every frame the primary mouse button drives these through the main camera.
   void pointerDown(Vector3 rayOrigin, Vector3 rayDirection);
   void pointerDrag();
   void pointerUp();
@@ -96,7 +97,9 @@ class PhysicsWorld final : public EngineService {
   void deliver(const Record& r, int kind);
   static Key keyOf(const Collider& a, const Collider& b);
 
-  int hook_ = 0;
+  void pointerFrame();
+
+  int hook_ = 0, pointerHook_ = 0;
   std::vector<Collider*> colliders_;  // creation order
   std::vector<Rigidbody*> bodies_;
   std::map<Key, Record> contacts_;    // touching after the last step

@@ -62,11 +62,16 @@ struct PhysicsWorld::Body {
 // ---------------- registration ----------------
 
 PhysicsWorld::PhysicsWorld() {
-  hook_ = Engine::current().addHook(Phase::FixedStep, [this] { step(Engine::current().fixedDeltaTime); });
+  Engine& e = Engine::current();
+  hook_ = e.addHook(Phase::FixedStep, [this] { step(Engine::current().fixedDeltaTime); });
+  // After the input edges of the frame.
+  pointerHook_ = e.addHook(Phase::FrameStart, [this] { pointerFrame(); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-  if (Engine::exists()) Engine::current().removeHook(hook_);
+  if (!Engine::exists()) return;
+  Engine::current().removeHook(hook_);
+  Engine::current().removeHook(pointerHook_);
 }
 
 PhysicsWorld& PhysicsWorld::current() { return Engine::current().service<PhysicsWorld>(); }
