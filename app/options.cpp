@@ -22,13 +22,15 @@ bool parseSeconds(const std::string& s, double& out) {
 }  // namespace
 
 std::string usage() {
-  return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR]\n"
+  return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR] [--ads MODE]\n"
          "  --data-dir DIR     folder for stored progress and the log file\n"
          "  --seed N           seed of the random source (a whole number, 0 or more)\n"
          "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
          "  --seconds S        stop after S seconds of game time\n"
          "  --script FILE      read commands from FILE (default: from the terminal)\n"
          "  --content-dir DIR  folder of the game's data files\n"
+         "  --ads MODE         the ad stand-in: none (default: no ad is ever ready), grant (every ad loads,\n"
+         "                     shows for 3 s and grants its reward) or skip (rewarded ads close before the reward)\n"
          "commands: wait SECONDS | click NAME | screen | expect TEXT | quit\n";
 }
 
@@ -45,7 +47,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       o.help = true;
       continue;
     }
-    if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir") {
+    if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir" ||
+        a == "--ads") {
       if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--seed") {
@@ -56,6 +59,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         double s = 0;
         if (!parseSeconds(v, s)) return fail("option --seconds needs a number of seconds of 0 or more, got '" + v + "'");
         o.seconds = s;
+      } else if (a == "--ads") {
+        if (!host::parseAdStandInMode(v, o.ads)) return fail("option --ads needs none, grant or skip, got '" + v + "'");
       } else if (v.empty()) {
         return fail("option " + a + " needs a non-empty value");
       } else if (a == "--data-dir") {

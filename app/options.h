@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/services/ad_mediation.h"
+
 namespace app {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::optional<double> seconds;  // stop after this much game time
   std::string script;        // empty: commands from standard input
   std::string contentDir;    // empty: the default content folder
+  host::AdStandInMode ads = host::AdStandInMode::None;  // how the ad stand-in serves ads
   bool help = false;
 };
 

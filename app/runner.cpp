@@ -12,7 +12,9 @@
 #include "content/content_dir.h"
 #include "content/scenes.h"
 #include "host/engine.h"
+#include "host/files.h"
 #include "host/log.h"
+#include "host/services/analytics.h"
 #include "host/ui/button.h"
 
 namespace app {
@@ -84,6 +86,8 @@ int Runner::run() {
   });
   openLogFile();
   openStore();
+  host::setAdStandInMode(options_.ads);
+  host::setEventsLogPath(host::Files::pathFor("events.log"));
 
   engine_ = std::make_unique<host::Engine>();
   pace_ = std::make_unique<Pace>();

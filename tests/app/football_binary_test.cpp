@@ -167,6 +167,7 @@ TEST_F(Binary, BadOptionsChangeNothing) {
       {{"--script", (dir / "no-such-script.txt").string()}, "cannot read the script"},
       {{"--script", dir.string()}, "cannot read the script"},
       {{"--data-dir", (data / "prefs.txt").string()}, "cannot use the data folder"},
+      {{"--ads", "always"}, "option --ads needs none, grant or skip, got 'always'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
