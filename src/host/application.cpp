@@ -10,6 +10,7 @@ struct AppState {
   std::vector<std::string> urls;
   int quits = 0;
   int sleepTimeout = Application::kSystemSetting;
+  int targetFrameRate = -1;
   int quality = 2;
 };
 AppState& state() {
@@ -31,6 +32,8 @@ int Application::quitRequests() { return state().quits; }
 
 void Application::setSleepTimeout(int timeout) { state().sleepTimeout = timeout; }
 int Application::sleepTimeout() { return state().sleepTimeout; }
+int Application::targetFrameRate() { return state().targetFrameRate; }
+void Application::setTargetFrameRate(int fps) { state().targetFrameRate = fps; }
 
 int Application::qualityLevel() { return state().quality; }
 void Application::setQualityLevel(int level) {

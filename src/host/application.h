@@ -60,6 +60,10 @@ class Application {
   static void setSleepTimeout(int timeout);
   static int sleepTimeout();
 
+  // The frame rate the game asks for (-1: the platform's default).
+  static int targetFrameRate();
+  static void setTargetFrameRate(int fps);
+
   // Graphics quality: an index into device().qualityNames, clamped on set.
   static int qualityLevel();
   static void setQualityLevel(int level);

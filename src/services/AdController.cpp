@@ -10,7 +10,7 @@
 #include "services/AdConstants.h"
 #include "services/AppOpenAdManager.h"
 #include "services/InappReviewManager.h"
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "services/ZelkAnalysisManager.h"
 #include "state/GameConstants.h"
 
@@ -67,7 +67,7 @@ void AdController::Awake() {
 }
 
 void AdController::Start() {
-  PlatformInfo::keepScreenOn();
+  host::Application::setSleepTimeout(host::Application::kNeverSleep);
   if (!GetComponent<InappReviewManager>()) gameObject().AddComponent<InappReviewManager>();
   auto& svc = service();
   svc.setServiceKey(ServiceKey);
@@ -191,7 +191,7 @@ void AdController::InitializeBanner() {
   subscribeBannerFormat(AdFormat::Banner);
   auto& svc = service();
   svc.createBanner(BannerAdUnitId, bannerPosition);
-  svc.setBannerWidth(BannerAdUnitId, isSmartBanner ? static_cast<float>(PlatformInfo::screenWidth()) : 320.f);
+  svc.setBannerWidth(BannerAdUnitId, isSmartBanner ? static_cast<float>(host::Application::screenWidth()) : 320.f);
   if (showBannerBackground) svc.setBannerBackgroundColor(BannerAdUnitId, host::Color(0, 0, 0, 1));
   bannerInitialized_ = true;
 }
@@ -201,7 +201,7 @@ void AdController::InitializeAdaptiveBanner() {
   subscribeBannerFormat(AdFormat::Banner);
   auto& svc = service();
   svc.createBanner(AdaptiveBannerAdUnitId, adaptiveBannerPosition);
-  svc.setBannerWidth(AdaptiveBannerAdUnitId, static_cast<float>(PlatformInfo::screenWidth()));
+  svc.setBannerWidth(AdaptiveBannerAdUnitId, static_cast<float>(host::Application::screenWidth()));
   if (showBannerBackground) svc.setBannerBackgroundColor(AdaptiveBannerAdUnitId, host::Color(0, 0, 0, 1));
   adaptiveInitialized_ = true;
 }

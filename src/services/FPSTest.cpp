@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/scene.h"
@@ -18,7 +18,7 @@ std::optional<FirebaseManager::FPSAnalyticsState> FPSTest::bandOf(float r) {
 }
 
 void FPSTest::StartFPS() {
-  PlatformInfo::setTargetFrameRate(kTargetFrameRate);
+  host::Application::setTargetFrameRate(kTargetFrameRate);
   timeleft = updateInterval;
 }
 

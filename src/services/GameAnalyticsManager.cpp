@@ -1,6 +1,6 @@
 #include "services/GameAnalyticsManager.h"
 
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/prefs.h"
@@ -11,8 +11,8 @@ std::string GameAnalyticsManager::deviceLanaguage;
 void GameAnalyticsManager::Awake() { host::DontDestroyOnLoad(gameObject()); }
 
 void GameAnalyticsManager::Start() {
-  deviceTimeZone = PlatformInfo::timeZone();
-  deviceLanaguage = PlatformInfo::systemLanguage();
+  deviceTimeZone = host::Application::timeZone();
+  deviceLanaguage = host::Application::systemLanguage();
 }
 
 void GameAnalyticsManager::OnApplicationQuit() {

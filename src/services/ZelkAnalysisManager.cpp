@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/prefs.h"
@@ -83,7 +83,7 @@ void ZelkAnalysisManager::AdAnalysis(const std::string& kind) {
   switch (analyticsType) {
     case AnalyticsType::Engine:
       try {
-        Analytics::current().CustomEvent("Ads_Analysis", {{PlatformInfo::version(), kind}});
+        Analytics::current().CustomEvent("Ads_Analysis", {{host::Application::version(), kind}});
       } catch (const std::exception& e) {
         Log::Error(e.what());
       }
@@ -192,7 +192,7 @@ void ZelkAnalysisManager::PaidAdAnalytics(const std::string& adString, const std
 void ZelkAnalysisManager::SendDevicModel() {
   if (!sendAnalytics) return;
   try {
-    Analytics::current().LogEvent("DeviceModel", {{"Name", PlatformInfo::deviceModel()},
+    Analytics::current().LogEvent("DeviceModel", {{"Name", host::Application::deviceModel()},
                                                   {"isLowEnd", std::string(AdConstants::isLowEndDevice ? "True" : "False")}});
   } catch (const std::exception& e) {
     Log::Debug(std::string("Exception: ") + e.what());

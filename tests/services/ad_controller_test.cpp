@@ -3,7 +3,7 @@
 #include "host/audio.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "services/ZelkAnalysisManager.h"
 #include "content/ad_settings.h"
 #include "services_fixture.h"
@@ -316,8 +316,8 @@ TEST_F(AdControllerTest, BannerShowsAndHides) {
 
 TEST_F(AdControllerTest, BannerWidths) {
   adService([](AdController& a) { a.isSmartBanner = true; a.showBannerBackground = true; });
-  EXPECT_EQ(ads->count("width banner-unit " + std::to_string(PlatformInfo::screenWidth())), 1);
-  EXPECT_EQ(ads->count("width adaptive-unit " + std::to_string(PlatformInfo::screenWidth())), 1);
+  EXPECT_EQ(ads->count("width banner-unit " + std::to_string(host::Application::screenWidth())), 1);
+  EXPECT_EQ(ads->count("width adaptive-unit " + std::to_string(host::Application::screenWidth())), 1);
   EXPECT_EQ(ads->count("background banner-unit 0.000000,0.000000,0.000000,1.000000"), 1);
 }
 

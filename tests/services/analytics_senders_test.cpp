@@ -2,7 +2,7 @@
 
 #include "services/AnalyticsManager.h"
 #include "services/GameAnalyticsManager.h"
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "services/ZelkAnalysisManager.h"
 #include "services/ZelkSessionTimeManager.h"
 #include "services_fixture.h"
@@ -65,7 +65,7 @@ TEST_F(AnalyticsSenders, AdKindEventsByAnalyticsType) {
     V lines;
   };
   std::vector<Case> cases = {
-      {AT::Engine, {"engine Ads_Analysis {" + PlatformInfo::version() + "=ad_banner}"}},
+      {AT::Engine, {"engine Ads_Analysis {" + host::Application::version() + "=ad_banner}"}},
       {AT::Service, {"analytics ad_banner"}},
       {AT::None, {}},
       {AT::NoneLogged, {}},
@@ -103,5 +103,5 @@ TEST_F(AnalyticsSenders, FirstQuitSetsTheFirstPlayFlag) {
   EXPECT_TRUE(GameAnalyticsManager::isUserPlayingFirstTime());
   e.quit();
   EXPECT_FALSE(GameAnalyticsManager::isUserPlayingFirstTime());
-  EXPECT_EQ(GameAnalyticsManager::deviceTimeZone, PlatformInfo::timeZone());
+  EXPECT_EQ(GameAnalyticsManager::deviceTimeZone, host::Application::timeZone());
 }

@@ -5,7 +5,7 @@
 
 #include "services/FPSTest.h"
 #include "services/FirebaseManager.h"
-#include "services/PlatformInfo.h"
+#include "host/application.h"
 #include "services/PluginCallBacksManager.h"
 #include "services_fixture.h"
 #include "state/GameConstants.h"
@@ -155,7 +155,7 @@ TEST_F(RemoteConfigTest, FrameRateReportFollowsTheRemoteInterval) {
   e.run(0.2, 1.0 / 32);
   ASSERT_EQ(analytics->count("GameFPS"), 1);
   EXPECT_EQ(analytics->lines().back(), "analytics GameFPS Fps_State=Normal");
-  EXPECT_EQ(PlatformInfo::targetFrameRate(), 60);
+  EXPECT_EQ(host::Application::targetFrameRate(), 60);
   // A remote interval of 0 or less is held at the minimum; the running wait keeps its length.
   remote->serverValues = {{"fps_interval", "-5"}, {"fps_show", "1"}};
   fetch();
