@@ -87,6 +87,7 @@ class Collider : public Component {
   Motion motion_ = Motion::Static;
   bool active_ = false;
   Rigidbody* body_ = nullptr;
+  uint64_t bodyEpoch_ = 0, bodyChain_ = 0;
   geom::Shape shape_;
   Bounds box_;
   Vector3 velocity_{};

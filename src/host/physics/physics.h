@@ -100,6 +100,7 @@ class PhysicsWorld final : public EngineService {
   void pointerFrame();
 
   int hook_ = 0, pointerHook_ = 0;
+  uint64_t bodyEpoch_ = 1;  // bumped when a body comes or goes
   std::vector<Collider*> colliders_;  // creation order
   std::vector<Rigidbody*> bodies_;
   std::map<Key, Record> contacts_;    // touching after the last step

@@ -81,9 +81,13 @@ void PhysicsWorld::remove(Collider& c) {
   dropContacts(c);
   std::erase(colliders_, &c);
 }
-void PhysicsWorld::add(Rigidbody& b) { bodies_.push_back(&b); }
+void PhysicsWorld::add(Rigidbody& b) {
+  bodies_.push_back(&b);
+  ++bodyEpoch_;
+}
 void PhysicsWorld::remove(Rigidbody& b) {
   std::erase(bodies_, &b);
+  ++bodyEpoch_;
   for (Collider* c : colliders_)
     if (c->body_ == &b) c->body_ = nullptr;
 }
@@ -101,8 +105,16 @@ PhysicsWorld::Key PhysicsWorld::keyOf(const Collider& a, const Collider& b) {
 
 void PhysicsWorld::refresh(Collider& c, float dt) {
   c.active_ = true;
-  Rigidbody* rb = c.attachedRigidbody();
-  c.body_ = rb;
+  // The body lookup is kept while no body came or went and the chain of parents is the same.
+  uint64_t chain = 1469598103934665603ull;
+  for (const Transform* t = &c.transform(); t; t = t->parent())
+    chain = (chain ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+  if (c.bodyEpoch_ != bodyEpoch_ || c.bodyChain_ != chain || (c.body_ && !c.body_->alive())) {
+    c.body_ = c.attachedRigidbody();
+    c.bodyEpoch_ = bodyEpoch_;
+    c.bodyChain_ = chain;
+  }
+  Rigidbody* rb = c.body_;
   c.shape_ = c.worldShape();
   c.box_ = c.shape_.bounds();
   Transform& t = c.transform();
@@ -193,20 +205,31 @@ void PhysicsWorld::step(float dt) {
     if (A->trigger_ && B->trigger_) return;
     if (A->body_ && A->body_ == B->body_) return;
     if (&A->gameObject() == &B->gameObject()) return;
-    if (A->instanceId() > B->instanceId()) std::swap(A, B);
-    Key k{A->instanceId(), B->instanceId()};
-    if (now.count(k)) return;
     bool trigger = A->trigger_ || B->trigger_;
     float margin = trigger ? 0.f : contactOffset;
     if (!inflate(A->box_, margin).Intersects(B->box_)) return;
+    if (A->instanceId() > B->instanceId()) std::swap(A, B);
+    Key k{A->instanceId(), B->instanceId()};
+    if (now.count(k)) return;
     Contact c;
     if (!geom::collide(A->shape_, B->shape_, margin, c)) return;
     now.emplace(k, Record{A, B, trigger, c.point, -c.normal, B->velocity_ - A->velocity_, {}, -c.depth});
   };
-  for (size_t i = 0; i < active.size(); ++i)
-    for (size_t j = i + 1; j < active.size(); ++j) {
-      Collider* A = active[i];
-      Collider* B = active[j];
+  // Sweep and prune along x.
+  struct Span {
+    float lo, hi;
+    Collider* c;
+  };
+  std::vector<Span> spans;
+  spans.reserve(active.size());
+  for (Collider* c : active) spans.push_back({c->box_.min().x, c->box_.max().x, c});
+  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    return a.lo != b.lo ? a.lo < b.lo : a.c->instanceId() < b.c->instanceId();
+  });
+  for (size_t i = 0; i < spans.size(); ++i)
+    for (size_t j = i + 1; j < spans.size() && spans[j].lo <= spans[i].hi + contactOffset; ++j) {
+      Collider* A = spans[i].c;
+      Collider* B = spans[j].c;
       if (A->motion_ == Collider::Motion::Static && B->motion_ == Collider::Motion::Static) continue;
       test(A, B);
     }
