@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/engine.h"
+#include "host/physics/rigidbody.h"
 
 namespace host {
 
@@ -19,6 +20,9 @@ struct Saved {
   Vector3 position;
   Quaternion rotation;
   bool active = true;
+  bool hasBody = false;
+  bool kinematic = false;
+  Vector3 velocity, angularVelocity;
 };
 
 class ReplayService : public EngineService {
@@ -47,8 +51,21 @@ class ReplayService : public EngineService {
     if (!replaying_) {
       saved_.clear();
       for (auto& r : objects_) {
-        GameObject* g = r.get();
-        saved_.push_back(g ? Saved{g->transform().position(), g->transform().rotation(), g->activeSelf()} : Saved{});
+        Saved sv;
+        if (GameObject* g = r.get()) {
+          sv.position = g->transform().position();
+          sv.rotation = g->transform().rotation();
+          sv.active = g->activeSelf();
+          if (Rigidbody* b = g->GetComponent<Rigidbody>()) {
+            // Bodies follow the samples during playback instead of the simulation.
+            sv.hasBody = true;
+            sv.kinematic = b->isKinematic();
+            sv.velocity = b->velocity();
+            sv.angularVelocity = b->angularVelocity();
+            b->setIsKinematic(true);
+          }
+        }
+        saved_.push_back(sv);
       }
     }
     replaying_ = true;
@@ -61,8 +78,14 @@ class ReplayService : public EngineService {
     replaying_ = false;
     for (size_t i = 0; i < objects_.size() && i < saved_.size(); ++i)
       if (GameObject* g = objects_[i].get()) {
-        g->transform().SetPositionAndRotation(saved_[i].position, saved_[i].rotation);
-        g->SetActive(saved_[i].active);
+        const Saved& sv = saved_[i];
+        g->transform().SetPositionAndRotation(sv.position, sv.rotation);
+        g->SetActive(sv.active);
+        if (Rigidbody* b = g->GetComponent<Rigidbody>(); b && sv.hasBody) {
+          b->setIsKinematic(sv.kinematic);
+          b->setVelocity(sv.velocity);
+          b->setAngularVelocity(sv.angularVelocity);
+        }
       }
     saved_.clear();
   }

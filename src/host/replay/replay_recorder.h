@@ -5,7 +5,9 @@
 // the recording began. Playback starts from the first sample, advances in scaled time (a time
 // scale of 0.5 plays at half speed), writes the samples (interpolated) at the end of every
 // frame and holds the last one once the recording is over, until StopPlayback restores every
-// recorded object as it was when playback began. Stopping or discarding while idle does nothing.
+// recorded object as it was when playback began: pose, active flag and, for rigid bodies, the
+// kinematic flag and velocities (bodies are kinematic while playing back, so the simulation
+// leaves them to the samples). Stopping or discarding while idle does nothing.
 #pragma once
 
 #include <vector>

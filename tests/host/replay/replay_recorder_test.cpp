@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/engine.h"
+#include "host/physics/rigidbody.h"
 #include "host/replay/replay_recorder.h"
 
 using namespace host;
@@ -120,6 +121,33 @@ TEST_F(ReplayTest, IdleCallsAndDestroyedObjectsAreHarmless) {
   ReplayRecorder::DiscardRecording();
   EXPECT_FALSE(ReplayRecorder::IsRecording());
   EXPECT_EQ(ReplayRecorder::SampleCount(), 0);
+}
+
+TEST_F(ReplayTest, RigidBodiesFollowThePlaybackAndGetTheirVelocitiesBack) {
+  auto* shot = GameObject::Create("Shot");
+  auto& body = shot->AddComponent<Rigidbody>();
+  body.setUseGravity(false);
+  body.setVelocity({2, 0, 0});
+  ReplayRecorder::BeginRecording({shot});
+  e.run(1, kDt);
+  ReplayRecorder::StopRecording();
+  body.setVelocity({0, 0, 5});
+  body.setAngularVelocity({0, 1, 0});
+  Vector3 before = shot->transform().position();
+  ASSERT_NEAR(before.x, 2, 0.05);
+
+  ReplayRecorder::BeginPlayback();
+  EXPECT_TRUE(body.isKinematic());
+  e.run(0.5, kDt);
+  EXPECT_NEAR(shot->transform().position().x, 1, 0.05);  // the samples, not the simulation
+  EXPECT_NEAR(shot->transform().position().z, 0, 1e-4);
+  ReplayRecorder::StopPlayback();
+  EXPECT_FALSE(body.isKinematic());
+  EXPECT_EQ(shot->transform().position(), before);
+  EXPECT_EQ(body.velocity(), Vector3(0, 0, 5));
+  EXPECT_EQ(body.angularVelocity(), Vector3(0, 1, 0));
+  e.run(0.5, kDt);
+  EXPECT_NEAR(shot->transform().position().z, before.z + 2.5f, 0.05);
 }
 
 }  // namespace
