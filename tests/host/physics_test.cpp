@@ -453,6 +453,31 @@ TEST_F(PhysicsTest, KinematicToggles) {
   EXPECT_NEAR(b.velocity().x, 0, 1e-6);
 }
 
+TEST_F(PhysicsTest, MovedCollidersPushWithTheirSpeedButPlacingOneDoesNot) {
+  struct Case {
+    float fromX;  // where the capsule was one step before it reaches x = -0.3
+    float minSpeed, maxSpeed;
+  } cases[] = {{-0.4f, 4.5f, 6}, {-20, 0, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fromX);
+    ground(0, 0);
+    Rigidbody& b = ball({0, kR, 0}, 0, 0);
+    auto& man = solid<CapsuleCollider>("Man", {c.fromX, 0.8f, 0});
+    man.setRadius(0.3f);
+    steps(2);
+    man.transform().setPosition({-0.3f, 0.8f, 0});  // overlaps the ball
+    steps(1);
+    float speed = b.velocity().magnitude();
+    EXPECT_GE(speed, c.minSpeed);
+    EXPECT_LE(speed, c.maxSpeed);
+    EXPECT_GE(b.position().x, kR - 1e-3);  // out of the capsule either way
+    Destroy(&b.gameObject());
+    Destroy(&man.gameObject());
+    Destroy(Find("Ground"));
+    e.step(0);
+  }
+}
+
 TEST_F(PhysicsTest, DisablingEndsContactsWithoutExit) {
   auto& zone = solid<BoxCollider>("Zone", {0, 0, 0});
   zone.setIsTrigger(true);

@@ -6,7 +6,9 @@
 //   overlap; contact calls: all trigger calls, then all collision calls, each in collider
 //   creation order (enter, stay or exit per pair; the lower collider first).
 // Contacts are reported for every pair except static-static and trigger-trigger. Calls go to every
-// behaviour on the collider's object and on its body's object when that is another one.
+// behaviour (enabled or not) on the collider's object and on its body's object when that is
+// another one. A collider without a body counts as moving in a step when its transform changed
+// since the last one; contacts it already has go on while it stands still.
 #pragma once
 
 #include <limits>
@@ -46,6 +48,9 @@ class PhysicsWorld final : public EngineService {
   // Gap within which two solids still count as touching.
   float contactOffset = 0.01f;
   bool queriesHitTriggers = true;
+  // A collider without a body, or a kinematic body, that moved faster than this over a step was
+  // put there rather than moved: it gets no velocity, so placing it over a ball does not launch it.
+  float teleportSpeed = 50;
 
   // One simulation step of dt seconds (the engine runs it with the fixed step).
   void step(float dt);
@@ -87,6 +92,7 @@ class PhysicsWorld final : public EngineService {
   struct Body;
 
   void refresh(Collider& c, float dt);
+  Vector3 movedVelocity(Vector3 displacement, float dt) const;
   void integrate(Body& body, float dt, std::vector<Collider*>& active);
   bool sweep(Body& body, Vector3 p0, Vector3 v, Vector3 a, float T, const std::vector<Collider*>& cands,
              float& hitTime, Collider*& hitCollider, geom::Contact& hitContact, Collider*& hitOwn);

@@ -103,6 +103,11 @@ PhysicsWorld::Key PhysicsWorld::keyOf(const Collider& a, const Collider& b) {
 
 // ---------------- the step ----------------
 
+Vector3 PhysicsWorld::movedVelocity(Vector3 displacement, float dt) const {
+  Vector3 v = displacement / dt;
+  return v.sqrMagnitude() > teleportSpeed * teleportSpeed ? Vector3::zero() : v;
+}
+
 void PhysicsWorld::refresh(Collider& c, float dt) {
   c.active_ = true;
   // The body lookup is kept while no body came or went and the chain of parents is the same.
@@ -130,7 +135,7 @@ void PhysicsWorld::refresh(Collider& c, float dt) {
     c.velocity_ = rb->kinematic_ ? rb->motionVelocity_ : rb->velocity_;
   } else if (version != c.seenVersion_ || c.reactivated_) {
     c.motion_ = Collider::Motion::Moved;
-    c.velocity_ = (p - c.lastPosition_) / dt;
+    c.velocity_ = movedVelocity(p - c.lastPosition_, dt);
   } else {
     c.motion_ = Collider::Motion::Static;
     c.velocity_ = Vector3::zero();
@@ -157,7 +162,7 @@ void PhysicsWorld::step(float dt) {
       rb->seenVersion_ = t.version();
     }
     if (t.version() != rb->seenVersion_) rb->sleeping_ = false;
-    rb->motionVelocity_ = rb->kinematic_ ? (p - rb->lastPosition_) / dt : Vector3::zero();
+    rb->motionVelocity_ = rb->kinematic_ ? movedVelocity(p - rb->lastPosition_, dt) : Vector3::zero();
   }
 
   std::vector<Collider*> active;
