@@ -1,7 +1,13 @@
 #include "state/ControllerScript.h"
 
+#include <algorithm>
+
 #include "host/prefs.h"
+#include "host/random.h"
+#include "state/GameConstants.h"
+#include "state/GameModeManager.h"
 #include "state/PrefKeys.h"
+#include "state/SoundEffectManager.h"
 
 const std::array<std::string, 28> ControllerScript::getArrayOfTopInternationalTeams = {
     "Brazil",      "Argentina", "USA",     "Portugal",     "Spain",      "Germany", "Canada",
@@ -99,3 +105,86 @@ void ControllerScript::userHasRatedApp() { storeSaved(keys::isAppRate, 1); }
 int ControllerScript::totalNumberOfMatchesPlayed() { return host::Prefs::GetInt(keys::MatchedPlayed, 0); }
 int ControllerScript::totalNumberOfMatchesWon() { return host::Prefs::GetInt(keys::MatchedWon, 0); }
 void ControllerScript::recordAMatchWon() { storeSaved(keys::MatchedWon, totalNumberOfMatchesWon() + 1); }
+
+void ControllerScript::toggleSoundOnOff(bool on) {
+  host::Prefs::SetInt(keys::soundEnabled, on ? 1 : 0);
+  if (auto* sound = SoundEffectManager::mInstance.get()) {
+    if (on) sound->playMenuBackgroundSound();
+    else sound->stopMenuBackgroundSound();
+  }
+  host::Prefs::Save();
+}
+
+// --- opponents ---
+
+ControllerScript::Difficulty ControllerScript::difficultyFor(int matchesWon) {
+  // Opponent attack, defence and speed by matches won; the last row holds for 19 and more.
+  static constexpr Difficulty kTable[20] = {
+      {55, 60, 10},  // 0
+      {57, 62, 15},  // 1
+      {58, 55, 20},  // 2
+      {59, 58, 25},  // 3
+      {60, 60, 30},  // 4
+      {52, 63, 35},  // 5
+      {62, 65, 40},  // 6
+      {70, 64, 45},  // 7
+      {63, 65, 50},  // 8
+      {65, 68, 55},  // 9
+      {67, 70, 50},  // 10
+      {68, 72, 55},  // 11
+      {70, 74, 55},  // 12
+      {72, 74, 58},  // 13
+      {73, 74, 60},  // 14
+      {70, 74, 40},  // 15
+      {75, 74, 40},  // 16
+      {77, 74, 50},  // 17
+      {78, 74, 25},  // 18
+      {80, 80, 50},  // 19 or more
+  };
+  return kTable[std::clamp(matchesWon, 0, 19)];
+}
+
+void ControllerScript::setDifficultyLevel() {
+  const Difficulty d = difficultyFor(host::Prefs::GetInt(keys::MatchesWon, 0));
+  GameConstants::ENEMY_ATTACK_VALUE = d.attack;
+  GameConstants::ENEMY_DEFENCE_VALUE = d.defence;
+  GameConstants::ENEMY_SPEED_VALUE = d.speed;
+}
+
+std::string ControllerScript::getTeamNameInt(int team) {
+  using Mode = GameModeManager::GameMode;
+  setDifficultyLevel();
+  const auto& top = getArrayOfTopInternationalTeams;
+  const int topCount = static_cast<int>(top.size());
+  const Mode mode = GameModeManager::mode;
+  switch (mode) {
+    case Mode::QUICK_MATCH:
+    case Mode::PENALTY:
+      // Never index team1 and never the player's own country.
+      while (team == team1 || (team >= 0 && team < topCount && top[team] == team1Name))
+        team = host::Random::Range(0, topCount);
+      break;
+    case Mode::WORLDCUP:
+    case Mode::QUARTERFINAL:
+      if (team == team1) team = 18;  // "Costa Rica"
+      break;
+    default:
+      break;
+  }
+  switch (mode) {
+    case Mode::QUICK_MATCH:
+    case Mode::WORLDMAP:
+    case Mode::WORLDCUP:
+    case Mode::QUARTERFINAL:
+    case Mode::PENALTY:
+      if (team < 0 || team >= topCount) return {};
+      team2Name = top[team];
+      return team2Name;
+    case Mode::LEAGUE:
+      if (team < 0 || team >= static_cast<int>(LeagueTeams.size())) return {};
+      team2Name = LeagueTeams[team];
+      return team2Name;
+    default:
+      return {};
+  }
+}

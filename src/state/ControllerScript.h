@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/behaviour.h"
@@ -40,8 +41,21 @@ class ControllerScript : public host::Behaviour {
   static std::vector<std::string> getArrayOfEuropianTeams();
   static std::vector<std::string> getArrayOfAsianTeams();
 
+  // The opponent named by team (an index into the table of the current mode), stored in team2Name.
+  // Sets the opponent's skills first. Modes without a table give "" and keep team2Name.
+  static std::string getTeamNameInt(int team);
+  // The opponent's attack, defence and speed for the stored number of matches won.
+  static void setDifficultyLevel();
+  struct Difficulty {
+    float attack, defence, speed;
+  };
+  // Row for a number of matches won (below 0: the first row; 19 and more: the last).
+  static Difficulty difficultyFor(int matchesWon);
+
   // Stored settings and counters.
   static bool isSoundOn();
+  // Stores the setting, starts or stops the menu music, saves.
+  static void toggleSoundOnOff(bool on);
   static bool isSnowOn();
   static void toggleSnowOnOff(int value);
   static bool isRecordingOn();
@@ -58,6 +72,9 @@ class ControllerScript : public host::Behaviour {
   static int totalNumberOfMatchesPlayed();
   static int totalNumberOfMatchesWon();
   static void recordAMatchWon();
+  // Leader boards are not offered.
+  static void submitScoreToLeaderBoard(long long /*score*/, std::string_view /*key*/) {}
+  static void displayLeaderBoard(std::string_view /*key*/) {}
 
   // Fresh-process values of the statics above (tests).
   static void ResetStatics();

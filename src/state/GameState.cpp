@@ -5,6 +5,7 @@
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 #include "state/MenuManager.h"
+#include "state/SoundEffectManager.h"
 #include "state/UniversalPlayerConstants.h"
 
 void GameState::ResetStatics() {
@@ -15,4 +16,5 @@ void GameState::ResetStatics() {
   GameStatsScript::ResetStatics();
   MenuManager::ResetStatics();
   ControllerScript::ResetStatics();
+  SoundEffectManager::ResetStatics();
 }
