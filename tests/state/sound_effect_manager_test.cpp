@@ -167,10 +167,10 @@ TEST_F(SoundTest, FirstCopyWinsAndSurvivesSceneLoads) {
   e.service<host::AudioService>().clear();
   GameConstants::PLAYER_SPEED_VALUE = 12;
 
-  host::GameObject* dup = content::createSoundEffectManager();
+  host::Ref<host::GameObject> dup = content::createSoundEffectManager();
   e.step(1.0 / 60);
   EXPECT_EQ(SoundEffectManager::mInstance.get(), &first);
-  EXPECT_FALSE(dup->alive());
+  EXPECT_FALSE(dup);
   EXPECT_TRUE(played(e).empty()) << "the copy plays no music";
   EXPECT_FLOAT_EQ(GameConstants::PLAYER_SPEED_VALUE, 12) << "the copy loads nothing";
 
