@@ -1,5 +1,7 @@
 #include "state/GameState.h"
 
+#include "competitions/CountrySelection.h"
+#include "state/CoinsDrawerListener.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -17,4 +19,6 @@ void GameState::ResetStatics() {
   MenuManager::ResetStatics();
   ControllerScript::ResetStatics();
   SoundEffectManager::ResetStatics();
+  CoinsDrawerListener::ResetStatics();
+  CountrySelection::ResetStatics();
 }

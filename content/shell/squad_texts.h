@@ -1,0 +1,23 @@
+// The built-in squads: one text asset per national team that has one, in the squad-file format
+// (root "Player" with children "a" to "k"), numbered Brazil 0 to Sweden 28.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "host/scene.h"
+
+namespace content {
+
+inline constexpr int kSquadTextCount = 29;
+
+// The team name of each squad-text number, as the team tables spell it.
+const std::array<std::string, kSquadTextCount>& squadTextTeams();
+// The text asset of a squad-text number (named after the team without blanks); nullptr outside 0..28.
+std::shared_ptr<const host::TextAsset> squadText(int number);
+// Registers every squad text with Resources under "Squads/" followed by the asset name.
+void registerSquadTexts();
+
+}  // namespace content
