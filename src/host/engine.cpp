@@ -637,11 +637,13 @@ void Engine::runInvokes() {
   std::vector<uint64_t> seqs;
   for (size_t i : due) seqs.push_back(invokes_[i].seq);
   for (uint64_t seq : seqs) {
-    // Look up again: calls may add entries (reallocating) or cancel others.
-    InvokeEntry* e = nullptr;
-    for (auto& x : invokes_)
-      if (x.seq == seq) { e = &x; break; }
-    if (!e || e->cancelled || !e->owner) continue;
+    // Look up again: calls may add entries (reallocating) or cancel others. The list stays in
+    // request order, so the request number finds the entry.
+    auto it = std::lower_bound(invokes_.begin(), invokes_.end(), seq,
+                               [](const InvokeEntry& x, uint64_t v) { return x.seq < v; });
+    if (it == invokes_.end() || it->seq != seq) continue;
+    InvokeEntry* e = &*it;
+    if (e->cancelled || !e->owner) continue;
     Behaviour* owner = e->owner.get();
     std::string name = e->name;
     if (e->rate >= 0) {
