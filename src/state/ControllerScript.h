@@ -2,11 +2,18 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "host/behaviour.h"
+#include "host/object.h"
+
+namespace host {
+class AsyncOperation;
+class GameObject;
+}  // namespace host
 
 class ControllerScript : public host::Behaviour {
  public:
@@ -78,6 +85,32 @@ class ControllerScript : public host::Behaviour {
 
   // Fresh-process values of the statics above (tests).
   static void ResetStatics();
+
+  // --- scene loaders: time scale 1 and the loading overlay first ---
+  // "Environment" alone, then the content scene merged into it by the menu factory.
+  static void LoadMainMenuScene();
+  static void LoadCutScene();
+  static void LoadGamePlayScene();
+  static void LoadPenaltyScene();
+  static void LoadTrainingScene();
+  // Scenes loaded alone, asynchronously.
+  static void LoadLevelMenuScene();
+  static void LoadVictoryMenuScene();
+  static void LoadEntranceScene();
+  // The tutorial: opponent 1, mode TUTORIAL, then the match scene.
+  static void displayTutorial();
+
+  // The merged load of any content scene. A name that is not in the build is refused with an
+  // error and the menu scene is loaded instead; while a load is in flight every other request is
+  // refused with an error.
+  static void LoadContentScene(std::string_view sceneName);
+  static bool loadInFlight();
+  // The load routine reports the end of its load (ignored unless op is the load in flight), or
+  // its failure (the overlay is then removed).
+  static void loadFinished(const host::AsyncOperation* op);
+  static void loadFailed(std::string_view sceneName, std::string_view reason);
+  // The overlay of the load in flight.
+  static host::Ref<host::GameObject> loadingOverlay;
 
   void Start() override {}
 };

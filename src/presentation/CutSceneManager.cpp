@@ -1,0 +1,18 @@
+#include "presentation/CutSceneManager.h"
+
+#include "host/engine.h"
+#include "state/InstantiateMenuManager.h"
+
+CutSceneManager::CutSceneManager() { exposeMethod("LoadCutScene", [this] { LoadCutScene(); }); }
+
+void CutSceneManager::Start() { LoadCutScene(); }
+
+void CutSceneManager::LoadCutScene() {
+  auto* factory = InstantiateMenuManager::mInstance.get();
+  if (!factory) return;
+  for (const GameCutScenes& c : factory->cutScenes) {
+    if (c.cutSceneType != factory->cutScenetoLoad || !c.cutScenePrefab) continue;
+    host::Instantiate(c.cutScenePrefab);
+    return;
+  }
+}
