@@ -23,6 +23,7 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
   return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR] [--ads MODE]\n"
+         "               [--scene NAME]\n"
          "  --data-dir DIR     folder for stored progress and the log file\n"
          "  --seed N           seed of the random source (a whole number, 0 or more)\n"
          "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
@@ -31,6 +32,7 @@ std::string usage() {
          "  --content-dir DIR  folder of the game's data files\n"
          "  --ads MODE         the ad stand-in: none (default: no ad is ever ready), grant (every ad loads,\n"
          "                     shows for 3 s and grants its reward) or skip (rewarded ads close before the reward)\n"
+         "  --scene NAME       start in the named scene instead of the splash (development)\n"
          "commands: wait SECONDS | click NAME | screen | expect TEXT | quit\n";
 }
 
@@ -48,7 +50,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir" ||
-        a == "--ads") {
+        a == "--ads" || a == "--scene") {
       if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--seed") {
@@ -67,6 +69,8 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         o.dataDir = v;
       } else if (a == "--script") {
         o.script = v;
+      } else if (a == "--scene") {
+        o.scene = v;
       } else {
         o.contentDir = v;
       }

@@ -18,6 +18,7 @@ struct Options {
   std::string script;        // empty: commands from standard input
   std::string contentDir;    // empty: the default content folder
   host::AdStandInMode ads = host::AdStandInMode::None;  // how the ad stand-in serves ads
+  std::string scene;         // empty: the game's start scene (the splash)
   bool help = false;
 };
 

@@ -67,6 +67,11 @@ int Runner::prepare(std::unique_ptr<LineSource>& source) {
   } else {
     source = std::make_unique<DescriptorLines>(STDIN_FILENO);
   }
+  content::registerScenes();
+  if (!options_.scene.empty() && !host::SceneManager::Exists(options_.scene)) {
+    err_ << "football: there is no scene named '" << options_.scene << "'\n";
+    return 2;
+  }
   std::string error;
   if (!useDataFolder(options_.dataDir, error)) {
     err_ << "football: " << error << "\n";
@@ -94,8 +99,7 @@ int Runner::run() {
   host::SceneManager::addSceneLoaded([this](host::Scene s, host::LoadSceneMode mode) {
     out_ << "scene loaded: " << s.name() << (mode == host::LoadSceneMode::Additive ? " (additive)" : "") << "\n";
   });
-  content::registerScenes();
-  host::SceneManager::LoadScene(content::startScene());
+  host::SceneManager::LoadScene(options_.scene.empty() ? content::startScene() : options_.scene);
   // The load takes effect at the end of the first frame; the scene's objects start in the second.
   stepFrame();
   stepFrame();

@@ -1,16 +1,107 @@
 #include "content/scenes.h"
 
 #include "content/demo/demo_scene.h"
+#include "content/menu_templates.h"
+#include "content/texture_tables.h"
+#include "content/ui_build.h"
+#include "host/engine.h"
+#include "host/log.h"
+#include "host/ui/ui.h"
+#include "menus/TexturesAssignScript.h"
+#include "presentation/CutSceneManager.h"
+#include "services/AdController.h"
+#include "services/AnalyticsManager.h"
+#include "services/AppOpenAdLauncher.h"
+#include "services/FirebaseManager.h"
+#include "services/GameAnalyticsManager.h"
+#include "services/PluginCallBacksManager.h"
+#include "services/ZelkSessionTimeManager.h"
+#include "state/ControllerScript.h"
+#include "state/GameQualityManager.h"
+#include "state/InstantiateMenuManager.h"
+#include "state/MenuManager.h"
+#include "state/SplashScreens.h"
+#include "state/TimeScaleSetter.h"
 
 namespace content {
 
+namespace {
+
+host::GameObject& object(const char* name) { return *host::GameObject::Create(name); }
+
+// Hands the service scene over to the game once its services have started.
+class PluginSceneStart final : public host::Behaviour {
+ public:
+  void Start() override {
+    if (auto* receiver = PluginCallBacksManager::instance.get()) receiver->LoadScene();
+  }
+};
+
+void buildSplashScene() {
+  host::GameObject& splash = object("SplashScreen");
+  makeScreenRoot(splash);
+  addText(splash, "Logo", "FOOTBALL");
+  splash.AddComponent<SplashScreenManager>();
+}
+
+void buildPluginScene() {
+  // Every persistent service of the game.
+  host::GameObject& factoryObject = object("InstantiateMenuManager");
+  fillMenuFactory(factoryObject.AddComponent<InstantiateMenuManager>());
+  fillTextureStore(object("TexturesAssignScript").AddComponent<TexturesAssignScript>());
+  host::GameObject& ads = object("AdController");
+  ads.setTag("UI");
+  ads.AddComponent<AdController>().isInstanced = true;
+  object("PluginCallBacksManager").AddComponent<PluginCallBacksManager>();
+  host::GameObject& firebase = object("FirebaseManager");
+  firebase.AddComponent<FirebaseManager>().isInstance = true;
+  host::DontDestroyOnLoad(firebase);
+  object("AnalyticsManager").AddComponent<AnalyticsManager>();
+  object("GameAnalyticsManager").AddComponent<GameAnalyticsManager>();
+  host::GameObject& session = object("ZelkSessionTimeManager");
+  session.AddComponent<ZelkSessionTimeManager>();
+  host::DontDestroyOnLoad(session);
+  object("AppOpenAdLauncher").AddComponent<ZelkAdmobOpenAds::AppOpenAdLauncher>();
+  // Scene parts of the start-up.
+  host::GameObject& quality = object("GameQualityManager");
+  quality.AddComponent<GameQualityManager>().settingMenu = &quality.AddComponent<SettingMenu>();
+  object("PluginSceneStart").AddComponent<PluginSceneStart>();
+}
+
+void buildEnvironment() {
+  object("Main Camera").setTag("MainCamera");
+  object("Directional Light");
+  object("Stadium");
+}
+
+void buildMainMenuScene() {
+  object("MenuManager").AddComponent<MenuManager>();
+  object("TimeScaleSetter").AddComponent<TimeScaleSetter>();
+}
+
+void buildCutScene() { object("CutSceneManager").AddComponent<CutSceneManager>(); }
+
+// Scenes whose content is not built yet: a marker object.
+void marker(const char* name) { object(name); }
+
+}  // namespace
+
 void registerScenes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
+  using host::SceneManager;
+  SceneManager::Register(kSplashScene, 0, buildSplashScene);
+  SceneManager::Register(kPluginScene, 1, buildPluginScene);
+  SceneManager::Register("Environment", -1, buildEnvironment);
+  SceneManager::Register("MainMenuScene", -1, buildMainMenuScene);
+  SceneManager::Register("CutScene", -1, buildCutScene);
+  SceneManager::Register("Football_Match", -1, [] { marker("Match"); });
+  SceneManager::Register("PenaltyScene", -1, [] { marker("Penalty"); });
+  SceneManager::Register("Training", -1, [] { marker("Training"); });
+  SceneManager::Register("MapScene", -1, [] { marker("Map"); });
+  SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });
+  SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
 }
 
-std::string startScene() { return kDemoScene; }
+std::string startScene() { return kSplashScene; }
 
 }  // namespace content

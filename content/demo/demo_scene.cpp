@@ -100,6 +100,6 @@ void buildDemoScene() {
 
 }  // namespace
 
-void registerDemoScene() { host::SceneManager::Register(kDemoScene, 0, buildDemoScene); }
+void registerDemoScene() { host::SceneManager::Register(kDemoScene, -1, buildDemoScene); }
 
 }  // namespace content

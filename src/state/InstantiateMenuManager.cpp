@@ -1,14 +1,18 @@
 #include "state/InstantiateMenuManager.h"
 
 #include <algorithm>
+#include <exception>
+#include <map>
 
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/prefs.h"
 #include "host/random.h"
+#include "host/services/analytics.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
+#include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/MenuManager.h"
@@ -20,8 +24,6 @@ using host::str;
 
 host::Ref<InstantiateMenuManager> InstantiateMenuManager::mInstance;
 int InstantiateMenuManager::totalLevles = 20;
-std::function<void(const std::string&, const std::map<std::string, std::string>&)>
-    InstantiateMenuManager::customEvent;
 std::function<void(int, bool)> InstantiateMenuManager::setInAppPopUp;
 
 namespace {
@@ -130,6 +132,17 @@ void InstantiateMenuManager::Awake() {
   mInstance = this;
   host::DontDestroyOnLoad(transform().root().gameObject());
   MenuManager::openMenu = openMenuTarget;
+  auto& hooks = PluginCallBacksManager::hooks;
+  hooks.loadSplashCutScene = [] {
+    if (auto* f = mInstance.get()) f->cutScenetoLoad = CutSceneStates::Splash;
+    ControllerScript::LoadCutScene();
+  };
+  hooks.createNoAdsAlert = [] {
+    if (auto* f = mInstance.get(); f && f->noAdsMenu) host::Instantiate(f->noAdsMenu);
+  };
+  hooks.createSpecialOfferPanel = [] {
+    if (auto* f = mInstance.get(); f && f->specialOfferPanel) host::Instantiate(f->specialOfferPanel);
+  };
 }
 
 void InstantiateMenuManager::Start() {
@@ -392,14 +405,24 @@ void InstantiateMenuManager::UnlockAllItems() {
 
 // ---------------- analytics ----------------
 
+namespace {
+void sendCustomEvent(std::string name, std::string key, std::string value) {
+  try {
+    host::Analytics::current().CustomEvent(name, {{std::move(key), std::move(value)}});
+  } catch (const std::exception& e) {
+    Log::Error(e.what());
+  }
+}
+}  // namespace
+
 void InstantiateMenuManager::ModeAnalytics(std::string_view mode, std::string_view status) {
-  if (customEvent) customEvent(std::string(mode), {{"Status", std::string(status)}});
+  sendCustomEvent(std::string(mode), "Status", std::string(status));
 }
 
 void InstantiateMenuManager::SoccerCupAnalytics(std::string_view status, int matches) {
-  if (customEvent) customEvent("SoccerCup", {{std::string(status), std::to_string(matches)}});
+  sendCustomEvent("SoccerCup", std::string(status), std::to_string(matches));
 }
 
 void InstantiateMenuManager::allocateModePlayed(std::string_view mode, int matchesPlayed, std::string_view status) {
-  if (customEvent) customEvent(std::string(mode), {{std::to_string(matchesPlayed), std::string(status)}});
+  sendCustomEvent(std::string(mode), std::to_string(matchesPlayed), std::string(status));
 }

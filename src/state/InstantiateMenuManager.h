@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -158,8 +157,6 @@ class InstantiateMenuManager : public host::Behaviour {
   static void SoccerCupAnalytics(std::string_view status, int matches);
   static void allocateModePlayed(std::string_view mode, int matchesPlayed, std::string_view status);
 
-  // Receives the host's custom analytics events (name, values); empty: they go nowhere.
-  static std::function<void(const std::string&, const std::map<std::string, std::string>&)> customEvent;
   // Sets the category and rewarded route of the next unlock-all offer pop-up; empty while that
   // pop-up does not exist.
   static std::function<void(int category, bool rewarded)> setInAppPopUp;

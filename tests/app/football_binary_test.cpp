@@ -69,10 +69,13 @@ class Binary : public ::testing::Test {
     r.err = readFile(dir / "err.txt");
     return r;
   }
-  // Runs a script in fast mode with the test's data folder.
-  RunResult script(const std::string& text, std::vector<std::string> extra = {}) {
+  // Runs a script in fast mode with the test's data folder, in the built-in demo scene unless
+  // another start is given.
+  RunResult script(const std::string& text, std::vector<std::string> extra = {},
+                   std::vector<std::string> start = {"--scene", "DemoScene"}) {
     writeFile(dir / "script.txt", text);
     std::vector<std::string> args{"--fast", "--data-dir", data.string(), "--script", (dir / "script.txt").string()};
+    args.insert(args.end(), start.begin(), start.end());
     args.insert(args.end(), extra.begin(), extra.end());
     return run(args);
   }
@@ -168,6 +171,7 @@ TEST_F(Binary, BadOptionsChangeNothing) {
       {{"--script", dir.string()}, "cannot read the script"},
       {{"--data-dir", (data / "prefs.txt").string()}, "cannot use the data folder"},
       {{"--ads", "always"}, "option --ads needs none, grant or skip, got 'always'"},
+      {{"--scene", "Nowhere"}, "there is no scene named 'Nowhere'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -197,7 +201,7 @@ TEST_F(Binary, ABadScriptIsNotRunAtAll) {
 }
 
 TEST_F(Binary, TerminalCommandsReportErrorsAndGoOn) {
-  RunResult r = run({"--fast", "--data-dir", data.string()},
+  RunResult r = run({"--fast", "--data-dir", data.string(), "--scene", "DemoScene"},
                     "fly away\nclick Nobody\nclick Play\nexpect Nothing\nexpect Kick-off in 2 s\nquit\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has(r.err, "unknown command 'fly'")) << r.err;
@@ -249,4 +253,35 @@ TEST_F(Binary, TheSeedDecidesTheRandomSource) {
   for (const char* seed : {"1", "2", "3", "4", "5", "6", "7", "8"}) seen.insert(toss(seed));
   EXPECT_EQ(seen, (std::set<std::string>{"Coin toss: Heads", "Coin toss: Tails"}));
   EXPECT_EQ(toss("12345"), toss("12345"));
+}
+
+TEST_F(Binary, BootsThroughTheSplashToTheHomeScreenAndCountsLaunches) {
+  const std::string boot = "wait 15\nscreen\nexpect PLAY\nexpect QUICK MATCH\n";
+  RunResult r = script(boot, {}, {});
+  ASSERT_EQ(r.status, 0) << r.err << "\n" << r.out;
+  const std::vector<std::string> inOrder = {
+      "scene loaded: SplashScene\n",
+      "scene loaded: PluginScene\n",
+      "Game Session : 1\n",
+      "Scene Loading\n",
+      "scene loaded: Environment\n",
+      "scene loaded: Environment (additive)\n",  // the cut-scene merged into the base scene
+      "screen opened: SkipCanvas\n",
+      "scene loaded: Environment\n",
+      "scene loaded: Environment (additive)\n",  // the menu scene
+      "screen opened: WelcomeMenu\n",
+      "screen WelcomeMenu\n",
+      "expect: found \"QUICK MATCH\"\n",
+  };
+  size_t at = 0;
+  for (auto& part : inOrder) {
+    size_t found = r.out.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << r.out;
+    at = found + part.size();
+  }
+  EXPECT_FALSE(has(r.out, "[error]")) << r.out;
+
+  RunResult second = script(boot, {}, {});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_TRUE(has(second.out, "Game Session : 2\n")) << second.out;
 }

@@ -1,0 +1,139 @@
+#include "content/menu_templates.h"
+
+#include <map>
+
+#include "content/cut_scenes.h"
+#include "content/ladder_levels.h"
+#include "content/texture_tables.h"
+#include "content/ui_build.h"
+#include "host/engine.h"
+#include "host/ui/ui.h"
+#include "services/PluginCallBacksManager.h"
+#include "state/InstantiateMenuManager.h"
+#include "state/LoadingMenuManager.h"
+
+namespace content {
+
+const std::vector<ScreenSpec>& screenSpecs() {
+  static const std::vector<ScreenSpec> specs = {
+      {"welcomeMenu", "WelcomeMenu", "MainMenu", {"FOOTBALL", "Choose a mode"},
+       {{"PlayButton", "PLAY"}, {"QuickMatchButton", "QUICK MATCH"}, {"PenaltyButton", "PENALTY"},
+        {"WorldCupButton", "WORLD CUP"}, {"ChallengesButton", "CHALLENGES"}, {"TutorialButton", "TUTORIAL"},
+        {"GymButton", "GYM"}, {"CustomizeButton", "CUSTOMIZE"}, {"StadiumButton", "STADIUM"},
+        {"TeamButton", "TEAM"}, {"SettingsButton", "SETTINGS"}, {"ProgressButton", "PROGRESS"},
+        {"FortuneWheelButton", "SPIN"}, {"FreeCashButton", "FREE COINS"}, {"RateUsButton", "RATE US"},
+        {"ExitButton", "EXIT"}}},
+      {"mainMenu", "MainMenu", "mainmenu", {"SELECT MODE"},
+       {{"ChampionShipButton", "WORLD CUP"}, {"LeagueButton", "LEAGUE"}, {"KnockoutButton", "KNOCKOUT"},
+        {"MayhemButton", "CHALLENGES"}, {"BackButton", "BACK"}}},
+      {"freeCashPanel", "FreeCashPanel", "", {"FREE COINS", "50"}, {{"ClaimButton", "CLAIM"}, {"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
+      {"TrainingLevelsSelection", "TrainingLevelsSelection", "", {"CHALLENGES"}, {{"BackButton", "BACK"}}},
+      {"suddenDeath", "SuddenDeathMenu", "", {"KNOCKOUT"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
+      {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
+      {"uniformSelection", "UniformSelection", "", {"KITS"}, {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
+      {"teamSelection", "TeamSelection", "", {"SELECT YOUR TEAM"}, {{"NextButton", "NEXT"}, {"LeftButton", "<"}, {"RightButton", ">"}}},
+      {"settingMenu", "SettingMenu", "settingMenu", {"SETTINGS"},
+       {{"SoundButton", "SOUND"}, {"LanguageButton", "LANGUAGE"}, {"CloseButton", "CLOSE"}}},
+      {"rateMenu", "RateMenu", "", {"RATE US", "Enjoying the game?"}, {{"RateButton", "RATE"}, {"LaterButton", "LATER"}}},
+      {"insufficientMenu", "InsufficientAmoutDialog", "", {"Insufficient Coins"},
+       {{"WatchAdButton", "WATCH AD"}, {"OkButton", "OK"}, {"CloseButton", "CLOSE"}}},
+      {"gymMenu", "GymMenu", "", {"GYM"}, {{"UpgradeButton", "UPGRADE"}, {"BackButton", "BACK"}}},
+      {"toast", "Toast", "", {""}, {}},
+      {"summaryMenu", "SummaryMenu", "", {"SUMMARY"}, {{"ContinueButton", "CONTINUE"}}},
+      {"ballSelectionMenu", "BallSelectionMenu", "", {"BALLS"}, {{"SelectButton", "SELECT"}, {"BackButton", "BACK"}}},
+      {"matchendQuick", "MatchEndQuick", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}, {"RestartButton", "RESTART"}}},
+      {"matchendLeague", "MatchEndLeague", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}}},
+      {"pauseMenu", "PauseMenu", "", {"PAUSED"},
+       {{"ResumeButton", "RESUME"}, {"RestartButton", "RESTART"}, {"QuitButton", "QUIT"}}},
+      {"versusMenu", "VersusMenu", "", {"VS"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
+      {"playerAchievement", "PlayerAchievement", "", {"PROGRESS"}, {{"BackButton", "BACK"}}},
+      {"entryFee", "EntryFeeDialog", "", {"ENTRY FEE"}, {{"OkButton", "OK"}, {"CloseButton", "CLOSE"}}},
+      {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
+      {"StadiumSelectionMenu", "StadiumSelectionMenu", "", {"STADIUM"}, {{"KickOffButton", "KICK OFF"}, {"BackButton", "BACK"}}},
+      {"WorldcupMenu", "WorldcupMenu", "", {"WORLD CUP"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
+      {"wcLossMenu", "WcLossMenu", "", {"ELIMINATED"}, {{"ContinueButton", "CONTINUE"}}},
+      {"wcFinalDialog", "WcFinalDialog", "", {"CHAMPIONS"}, {{"ContinueButton", "CONTINUE"}}},
+      {"WCMatchEndMenuManager", "WCMatchEndMenu", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}}},
+      {"wcknockOuts", "WcKnockOuts", "", {"KNOCKOUTS"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
+      {"PlayerLineUpMenu3d", "PlayerLineUpMenu3d", "", {"LINE-UP"}, {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
+      {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
+      {"CollectCoins", "CollectCoins", "", {"WINNER", "40"}, {{"CollectButton", "COLLECT"}, {"DoubleButton", "x2"}}},
+      {"WCMatchCollectCoins", "WCMatchCollectCoins", "", {"WINNER"}, {{"CollectButton", "COLLECT"}}},
+      {"WorldCupUnlockDialog", "WorldCupUnlockDialog", "", {"WORLD CUP UNLOCKED"}, {{"OkButton", "OK"}}},
+      {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
+      {"UILeagueSummary", "UILeagueSummary", "", {"LEAGUE"}, {{"ContinueButton", "CONTINUE"}}},
+      {"UILeaguaeLevelsMenu", "UILeaguaeLevelsMenu", "", {"LEAGUE"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
+      {"GiftMenu", "GiftMenu", "", {"GIFT"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
+      {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
+      {"iosNativeRateDialog", "NativeRateDialog", "", {""}, {}},
+      {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
+      {"UniversalPlayerCustomization", "UniversalPlayerCustomization", "", {"CUSTOMIZE"},
+       {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
+      {"fortuneWheel", "FortuneWheel", "", {"FORTUNE WHEEL"}, {{"SpinButton", "SPIN"}, {"CloseButton", "CLOSE"}}},
+      {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
+      {"specialOfferPanel", "SpecialOfferPanel", "", {"SPECIAL OFFER"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
+      {"SelectStadium", "SelectStadium", "", {"STADIUM"}, {{"StartButton", "START"}, {"BackButton", "BACK"}}},
+      {"UpgrateSkill", "UpgrateSkill", "", {"SKILLS"}, {{"UpgradeButton", "UPGRADE"}, {"BackButton", "BACK"}}},
+      {"Menu_InAppPpUp", "InAppPopUp", "", {"UNLOCK ALL"}, {{"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
+      {"bomb", "Bomb", "", {}, {}, false},
+      {"BombPrintsSprite", "BombPrints", "", {}, {}, false},
+      {"coinsSpawner", "CoinsSpawner", "", {}, {}, false},
+      {"CornerKickPositionPlayers", "CornerKickPositionPlayers", "", {}, {}, false},
+      {"CornerKickPositionOpponents", "CornerKickPositionOpponents", "", {}, {}, false},
+      {"Set1PlayerTeamPositions", "Set1PlayerTeamPositions", "", {}, {}, false},
+      {"Set1OppnentTeamPositions", "Set1OppnentTeamPositions", "", {}, {}, false},
+      {"KickOffPlayerTeamPositions", "KickOffPlayerTeamPositions", "", {}, {}, false},
+      {"KickOffOppnentTeamPositions", "KickOffOppnentTeamPositions", "", {}, {}, false},
+  };
+  return specs;
+}
+
+host::PrefabRef screenTemplate(const ScreenSpec& spec) {
+  static std::map<std::string, host::PrefabRef> built;
+  auto& p = built[spec.field];
+  if (!p)
+    p = host::makePrefab(spec.root, [spec](host::GameObject& root) {
+      if (!spec.tag.empty()) root.setTag(spec.tag);
+      if (!spec.screen) return;
+      makeScreenRoot(root, 1);
+      int i = 0;
+      for (auto& t : spec.texts) addText(root, i++ == 0 ? "Title" : "Text", t);
+      for (auto& [name, label] : spec.buttons) addButton(root, name, label);
+    });
+  return p;
+}
+
+namespace {
+
+host::PrefabRef loadingOverlay() {
+  static host::PrefabRef p = host::makePrefab("LoadingMenu", [](host::GameObject& root) {
+    makeScreenRoot(root, 10);
+    root.AddComponent<LoadingMenuManager>();
+    addText(root, "Title", "Loading...");
+  });
+  return p;
+}
+
+// The no-video alert: its OK button closes it.
+host::PrefabRef noVideoAlert(const ScreenSpec& spec) {
+  static host::PrefabRef p = host::makePrefab(spec.root, [base = screenTemplate(spec)](host::GameObject& root) {
+    base->build(root);
+    root.AddComponent<NoVideoAlertDialogManager>();
+    if (host::Transform* ok = root.transform().Find("OkButton"))
+      if (auto* b = ok->gameObject().GetComponent<host::Button>()) b->onClick.AddBinding(&root, "okButtonClicked");
+  });
+  return p;
+}
+
+}  // namespace
+
+void fillMenuFactory(InstantiateMenuManager& factory) {
+  factory.loadingMenu = loadingOverlay();
+  for (const ScreenSpec& spec : screenSpecs())
+    factory.setTemplate(spec.field, spec.field == "noAdsMenu" ? noVideoAlert(spec) : screenTemplate(spec));
+  factory.cutScenes = cutSceneTable();
+  factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
+  fillFactoryPictures(factory);
+}
+
+}  // namespace content

@@ -1,0 +1,32 @@
+// The persistent texture store: kit, skin, hair and ball textures indexed by the saved choices.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "host/behaviour.h"
+#include "host/render.h"
+#include "host/texture.h"
+
+class TexturesAssignScript : public host::Behaviour {
+ public:
+  static host::Ref<TexturesAssignScript> TextureInstance;
+
+  std::vector<host::TextureRef> shirts;
+  std::vector<host::TextureRef> shorts;
+  std::vector<host::TextureRef> shoes;
+  std::vector<host::TextureRef> skins;
+  std::vector<host::TextureRef> hairs;
+  std::vector<host::TextureRef> logos;
+  std::vector<host::TextureRef> socks;
+  std::vector<host::TextureRef> tatoo;
+  std::vector<host::TextureRef> assessories;
+  std::vector<host::TextureRef> Football;
+  std::vector<std::shared_ptr<host::Material>> skinMaterials;
+
+  static TexturesAssignScript* instance() { return TextureInstance.get(); }
+
+  // The first live store wins; a later copy destroys its own object.
+  void Awake() override;
+  void Start() override;
+};

@@ -1,0 +1,9 @@
+#include "state/LoadingMenuManager.h"
+
+#include "host/engine.h"
+#include "host/random.h"
+
+void LoadingMenuManager::Start() {
+  host::Time::setTimeScale(1);
+  number = host::Random::Range(1, 5);
+}
