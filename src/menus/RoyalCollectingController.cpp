@@ -88,20 +88,20 @@ host::Routine RoyalCollectingAnimation::CollectAnimation() {
     }
   }
 
-  // Flight on physics steps (per real frame while the time scale is 0), following the target.
+  // Flight on physics steps (on real time while the time scale is 0), following the target.
   float t = 0;
   const Vector3 p0 = transform().position();
   const Vector3 endScale =
       _scaleDiminutionFactor != 0 ? transform().localScale() / _scaleDiminutionFactor : transform().localScale();
   Vector3 targetPos = _itemDisplayerTransform ? _itemDisplayerTransform->position() : p0;
+  double fixedAt = Time::fixedTime();
   while (t < 1) {
-    if (Time::timeScale() > 0) {
-      co_await host::WaitForFixedStep();
-      t += Time::fixedDeltaTime() * _animationSpeed;
-    } else {
-      co_await host::NextFrame();
-      t += Time::unscaledDeltaTime() * _animationSpeed;
-    }
+    co_await host::NextFrame();
+    // The physics steps of this frame; a frame at time scale 0 (no steps) counts in real time.
+    const double now = Time::fixedTime();
+    const float stepped = static_cast<float>(now - fixedAt);
+    fixedAt = now;
+    t += (Time::timeScale() > 0 || stepped > 0 ? stepped : Time::unscaledDeltaTime()) * _animationSpeed;
     float f = std::min(t, 1.0f);
     if (_itemDisplayerTransform) targetPos = _itemDisplayerTransform->position();
     transform().setPosition(p0 + (targetPos - p0) * f);
