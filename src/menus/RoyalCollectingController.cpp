@@ -163,11 +163,14 @@ void RoyalCollectingController::StopCollecting() {
 }
 
 host::Routine RoyalCollectingController::PopItems(int quantity) {
+  // Counts this emission while it runs; the frame may outlive the controller.
   struct Emitting {
-    int& n;
-    explicit Emitting(int& c) : n(c) { ++n; }
-    ~Emitting() { n = std::max(0, n - 1); }
-  } emitting(emitting_);
+    host::Ref<RoyalCollectingController> owner;
+    explicit Emitting(RoyalCollectingController* c) : owner(c) { ++c->emitting_; }
+    ~Emitting() {
+      if (auto* c = owner.get()) c->emitting_ = std::max(0, c->emitting_ - 1);
+    }
+  } emitting(this);
   for (int i = 0; i < quantity; ++i) {
     RoyalCollectingAnimation* coin = nullptr;
     if (i < static_cast<int>(_itemList.size()) && _itemList[i] && !_itemList[i]->_animationRunning)
