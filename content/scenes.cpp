@@ -2,6 +2,8 @@
 
 #include "content/demo/demo_scene.h"
 #include "content/menu_templates.h"
+#include "content/reward_services.h"
+#include "content/shell/sound_effects.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
 #include "host/engine.h"
@@ -9,13 +11,7 @@
 #include "host/ui/ui.h"
 #include "menus/TexturesAssignScript.h"
 #include "presentation/CutSceneManager.h"
-#include "services/AdController.h"
-#include "services/AnalyticsManager.h"
-#include "services/AppOpenAdLauncher.h"
-#include "services/FirebaseManager.h"
-#include "services/GameAnalyticsManager.h"
 #include "services/PluginCallBacksManager.h"
-#include "services/ZelkSessionTimeManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameQualityManager.h"
 #include "state/InstantiateMenuManager.h"
@@ -49,19 +45,10 @@ void buildPluginScene() {
   host::GameObject& factoryObject = object("InstantiateMenuManager");
   fillMenuFactory(factoryObject.AddComponent<InstantiateMenuManager>());
   fillTextureStore(object("TexturesAssignScript").AddComponent<TexturesAssignScript>());
-  host::GameObject& ads = object("AdController");
-  ads.setTag("UI");
-  ads.AddComponent<AdController>().isInstanced = true;
-  object("PluginCallBacksManager").AddComponent<PluginCallBacksManager>();
-  host::GameObject& firebase = object("FirebaseManager");
-  firebase.AddComponent<FirebaseManager>().isInstance = true;
-  host::DontDestroyOnLoad(firebase);
-  object("AnalyticsManager").AddComponent<AnalyticsManager>();
-  object("GameAnalyticsManager").AddComponent<GameAnalyticsManager>();
-  host::GameObject& session = object("ZelkSessionTimeManager");
-  session.AddComponent<ZelkSessionTimeManager>();
-  host::DontDestroyOnLoad(session);
-  object("AppOpenAdLauncher").AddComponent<ZelkAdmobOpenAds::AppOpenAdLauncher>();
+  addRewardAndAnalyticsServices();
+  createSoundEffectManager();
+  for (host::GameObject* root : host::SceneManager::GetActiveScene().GetRootGameObjects())
+    host::DontDestroyOnLoad(*root);
   // Scene parts of the start-up.
   host::GameObject& quality = object("GameQualityManager");
   quality.AddComponent<GameQualityManager>().settingMenu = &quality.AddComponent<SettingMenu>();

@@ -2,10 +2,14 @@
 
 #include "host/engine.h"
 #include "state/InstantiateMenuManager.h"
+#include "state/SoundEffectManager.h"
 
 CutSceneManager::CutSceneManager() { exposeMethod("LoadCutScene", [this] { LoadCutScene(); }); }
 
-void CutSceneManager::Start() { LoadCutScene(); }
+void CutSceneManager::Start() {
+  if (auto* sound = SoundEffectManager::mInstance.get()) sound->stopMenuBackgroundSound();
+  LoadCutScene();
+}
 
 void CutSceneManager::LoadCutScene() {
   auto* factory = InstantiateMenuManager::mInstance.get();

@@ -4,6 +4,7 @@
 #include "host/prefs.h"
 #include "host/ui/button.h"
 #include "state/PrefKeys.h"
+#include "state/SoundEffectManager.h"
 
 host::Ref<StartCutScene> StartCutScene::instance;
 
@@ -20,6 +21,7 @@ void StartCutScene::Awake() {
 }
 
 void StartCutScene::Start() {
+  if (auto* sound = SoundEffectManager::mInstance.get()) sound->stopFinalTimeSound();
   if (skipButton) skipButton->gameObject().SetActive(false);
   if (!SourcesinScene.empty()) OnOffSound(host::Prefs::GetInt(keys::soundEnabled, 1) == 1);
   if (skipButton) {

@@ -16,7 +16,7 @@ namespace {
 
 // A header bar as the factory reaches it: tag "Header", a back button, a coin effect and a landing point.
 struct Header {
-  GameObject* root = nullptr;
+  host::Ref<GameObject> root;
   host::Button* back = nullptr;
   RoyalCollectingController* spawner = nullptr;
   GameObject* coinPosition = nullptr;
@@ -134,7 +134,7 @@ TEST_F(MenuFactory, FlyingCoinsCreditTheAmountOnceWhateverHappensToTheFlight) {
     EXPECT_FALSE(factory->coinAnimationRunning());
     EXPECT_EQ(GameConstants::getCoins() - before, c.amount);
     EXPECT_EQ(callbacks, 1);
-    if (h.root->alive()) host::Destroy(h.root);
+    if (h.root) host::Destroy(h.root.get());
     e.step(1.0 / 60);
   }
 }
