@@ -1062,6 +1062,10 @@ PrefabRef makePrefab(std::string name, std::function<void(GameObject& root)> bui
 void SceneManager::Register(std::string name, int buildIndex, SceneBuilder builder) {
   auto& r = registry();
   std::erase_if(r.scenes, [&](const SceneEntry& e) { return e.name == name; });
+  // One scene per place in the build list: the newcomer takes the place.
+  if (buildIndex >= 0)
+    for (auto& e : r.scenes)
+      if (e.buildIndex == buildIndex) e.buildIndex = -1;
   r.scenes.push_back({std::move(name), buildIndex, std::move(builder)});
 }
 bool SceneManager::Exists(std::string_view name) { return registry().byName(name) != nullptr; }

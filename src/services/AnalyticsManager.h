@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "host/behaviour.h"
-#include "host/object.h"
+#include "state/GenericSingletonClass.h"
 
-class AnalyticsManager : public host::Behaviour {
+class AnalyticsManager : public GenericSingletonClass<AnalyticsManager> {
  public:
   enum class ChampionShipSate : int32_t { OnAd = 0, OnCoin = 1 };
   enum class levelState : int32_t { LEVEL_STARTED = 0, LEVEL_ENDED = 1, HIGH_LEVEL_STARTED = 2, HIGH_LEVEL_ENDED = 3, OTHER_MODES = 4 };
@@ -23,13 +22,10 @@ class AnalyticsManager : public host::Behaviour {
     DOUBLE_COINS = 7,
   };
 
-  // The one persistent instance: found among the live objects, or created on first use.
-  static AnalyticsManager& Instance();
-  static bool HasInstance();
+  // The one persistent instance (`Instance()`, from the base): found in the scene or created on first use.
+  static bool HasInstance() { return static_cast<bool>(instance); }
 
   bool TimeSpentAnalytics = true;
-
-  void Awake() override;
 
   // "ShopItem" with "state" = the item's name; the first argument is not sent.
   static void SendShopAnalytics(ChampionShipSate currentStatuse, const std::string& ItemName);
@@ -62,7 +58,4 @@ class AnalyticsManager : public host::Behaviour {
   void languageSelect(const std::string&) {}
   void AutoFire(const std::string&, int) {}
   void crossPromotionAnalysis(const std::string&) {}
-
- private:
-  static host::Ref<AnalyticsManager> instance_;
 };

@@ -5,20 +5,9 @@
 
 namespace ZelkAdmobOpenAds {
 
-host::Ref<AppOpenAdLauncher> AppOpenAdLauncher::instance;
+void AppOpenAdLauncher::Awake() { AppOpenAdManager::Instance().LoadAd(); }
 
-void AppOpenAdLauncher::Awake() {
-  if (instance && instance.get() != this) {
-    host::Destroy(&gameObject());
-    return;
-  }
-  instance = this;
-  AppOpenAdManager::Instance().LoadAd();
-}
-
-void AppOpenAdLauncher::OnEnable() {
-  if (instance.get() == this) host::DontDestroyOnLoad(gameObject());
-}
+void AppOpenAdLauncher::OnEnable() { host::DontDestroyOnLoad(gameObject()); }
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {
   if (paused) return;

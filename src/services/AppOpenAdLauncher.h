@@ -2,15 +2,13 @@
 // foreground, unless the return comes from one of the game's own full-screen ads.
 #pragma once
 
-#include "host/behaviour.h"
-#include "host/object.h"
+#include "state/GenericSingletonClass.h"
 
 namespace ZelkAdmobOpenAds {
 
-class AppOpenAdLauncher : public host::Behaviour {
+// One per process through the locked singleton base.
+class AppOpenAdLauncher : public Singleton<AppOpenAdLauncher> {
  public:
-  // The one launcher; later copies destroy themselves.
-  static host::Ref<AppOpenAdLauncher> instance;
   void Awake() override;
   void OnEnable() override;
   void OnApplicationPause(bool paused) override;

@@ -75,7 +75,7 @@ void PluginCallBacksManager::NoRewardedVideo() {
     NoVideoAlertDialogManager::descriptionText = "No video ad available at this time.";
     if (hooks.createNoAdsAlert) hooks.createNoAdsAlert();
   }
-  AnalyticsManager::Instance().rewarded_watch(0, 0, 0);
+  AnalyticsManager::Instance()->rewarded_watch(0, 0, 0);
 }
 
 void PluginCallBacksManager::LoadScene() {

@@ -2,6 +2,7 @@
 
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/AppOpenAdManager.h"
 #include "services/FirebaseManager.h"
@@ -13,7 +14,8 @@ void ServicesState::ResetStatics() {
   AdConstants::ResetStatics();
   AdController::ResetStatics();
   AppOpenAdManager::ResetStatics();
-  ZelkAdmobOpenAds::AppOpenAdLauncher::instance = nullptr;
+  ZelkAdmobOpenAds::AppOpenAdLauncher::ResetStatics();
+  AnalyticsManager::instance = nullptr;
   FirebaseManager::ResetStatics();
   GameAnalyticsManager::deviceTimeZone.clear();
   GameAnalyticsManager::deviceLanaguage.clear();
