@@ -4,6 +4,7 @@
 
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
+#include "content/shell/menu_shell_templates.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
 #include "host/engine.h"
@@ -134,6 +135,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   factory.cutScenes = cutSceneTable();
   factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
   fillFactoryPictures(factory);
+  fillMenuShell(factory);
 }
 
 }  // namespace content

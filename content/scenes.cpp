@@ -3,6 +3,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/menu_templates.h"
 #include "content/reward_services.h"
+#include "content/shell/menu_shell_templates.h"
 #include "content/shell/sound_effects.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -62,6 +63,7 @@ void buildEnvironment() {
 }
 
 void buildMainMenuScene() {
+  host::Instantiate(headerTemplate());
   object("MenuManager").AddComponent<MenuManager>();
   object("TimeScaleSetter").AddComponent<TimeScaleSetter>();
 }
@@ -87,6 +89,7 @@ void registerScenes() {
   SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
+  registerMenuShellResources();
 }
 
 std::string startScene() { return kSplashScene; }

@@ -1,11 +1,13 @@
 #include "state/GameState.h"
 
 #include "competitions/CountrySelection.h"
+#include "state/AlertDialogManager.h"
 #include "state/CoinsDrawerListener.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "state/HeaderMenuListener.h"
 #include "state/MenuManager.h"
 #include "state/SoundEffectManager.h"
 #include "state/UniversalPlayerConstants.h"
@@ -21,4 +23,6 @@ void GameState::ResetStatics() {
   SoundEffectManager::ResetStatics();
   CoinsDrawerListener::ResetStatics();
   CountrySelection::ResetStatics();
+  HeaderMenuListener::ResetStatics();
+  AlertDialogManager::ResetStatics();
 }

@@ -4,6 +4,7 @@
 namespace GameState {
 
 // GameConstants (with its tournament files), UniversalPlayerConstants, GameModeManager, GameStatsScript,
+// the sound service, the menu shell, the gym squad list,
 // MenuManager and ControllerScript statics (tests; the preference store is reset with host::Prefs::Reset).
 void ResetStatics();
 
