@@ -8,6 +8,7 @@
 #include "content/shell/squad_texts.h"
 #include "host/files.h"
 #include "host/localization.h"
+#include "host/animation/animator.h"
 #include "host/ui/ui.h"
 #include "services/AdConstants.h"
 #include "state/AlertDialogManager.h"
@@ -323,4 +324,44 @@ TEST_F(MenuShell, SettingsOpenOnceAndFreeCoinsAskTheAdServiceWhenThere) {
   GameObject::Create("AdService")->setTag("UI");
   h.moreGamesButtonClicked();
   EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnMoreGames);
+}
+
+TEST_F(MenuShell, CoinsFlyIntoTheDrawerWhereThereIsNoHeader) {
+  GameConstants::updateCoins(100);
+  GameObject* start = GameObject::Create("CoinStart");
+  bool done = false;
+  factory->ShowAndDragCoins(30, &start->transform(), nullptr, [&] { done = true; }, false, false);
+  e.step(1.0 / 60);
+  host::Ref<GameObject> drawer = host::Find("CoinsDrawer");
+  ASSERT_TRUE(drawer);
+  host::Text* amount = drawer->transform().FindDeep("text_CoisAmnt")->gameObject().GetComponent<host::Text>();
+  EXPECT_EQ(amount->text(), "100");
+  EXPECT_FALSE(done) << "the coins fly";
+  EXPECT_FALSE(host::Log::contains("credited at once"));
+  for (int i = 0; i < 600 && !done; ++i) e.step(1.0 / 60);
+  ASSERT_TRUE(done);
+  EXPECT_EQ(GameConstants::getCoins(), 130);
+  EXPECT_EQ(amount->text(), "130");
+  EXPECT_TRUE(drawer->GetComponentInChildren<host::Animator>()->GetBool("Close"));
+  e.run(0.9);
+  EXPECT_TRUE(drawer);
+  e.run(0.2);
+  EXPECT_FALSE(drawer) << "gone a second after it closed";
+}
+
+TEST_F(MenuShell, CoinsFlyIntoTheHeaderAndItsCounterSettlesOnTheBalance) {
+  GameConstants::updateCoins(40);
+  HeaderMenuListener& h = makeHeader();
+  GameObject* start = GameObject::Create("CoinStart");
+  bool done = false;
+  factory->ShowAndDragCoins(25, &start->transform(), nullptr, [&] { done = true; }, false, false);
+  e.step(1.0 / 60);
+  EXPECT_FALSE(done);
+  EXPECT_FALSE(host::Log::contains("credited at once"));
+  EXPECT_FALSE(host::Find("CoinsDrawer")) << "the header takes the coins";
+  for (int i = 0; i < 600 && !done; ++i) e.step(1.0 / 60);
+  ASSERT_TRUE(done);
+  e.runFrames(40);
+  EXPECT_EQ(GameConstants::getCoins(), 65);
+  EXPECT_EQ(h.coinsLabel->text(), "65");
 }
