@@ -7,6 +7,7 @@
 #include "services/AdController.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/SoundEffectManager.h"
 
 using MenuState = MenuManager::MenuState;
 using Target = MenuManager::MenuTarget;
@@ -85,6 +86,7 @@ bool MenuManager::TakeRatingPromptTurn() {
 }
 
 void MenuManager::Start() {
+  if (SoundEffectManager* sound = SoundEffectManager::mInstance.get()) sound->playMenuBackgroundSound();
   GameConstants::loadMySelectedTeam();
   if (TakeRatingPromptTurn() && promptRating) promptRating();
   if (host::FindWithTag("UI") && GameConstants::isfirstTime) {

@@ -10,7 +10,10 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "content/shell/sound_effects.h"
+#include "host/audio.h"
 #include "state/MenuManager.h"
+#include "state/SoundEffectManager.h"
 #include "state_fixture.h"
 
 using GC = GameConstants;
@@ -105,6 +108,9 @@ TEST_F(MenuDispatch, MenuSceneStartLoadsTheTeamPromptsAndOpensTheStateMenu) {
   MenuManager::promptRating = [&] { ++prompts; };
   MenuManager::state = MenuState::LEAGUAE_MENU;
   e.createObject("AdService", nullptr)->setTag("UI");
+  content::createSoundEffectManager();
+  e.step(1.0 / 60);
+  SoundEffectManager::mInstance->stopMenuBackgroundSound();
 
   for (int scene = 0; scene < 2; ++scene) {
     host::GameObject* go = e.createObject("MenuManager", nullptr);
@@ -114,6 +120,8 @@ TEST_F(MenuDispatch, MenuSceneStartLoadsTheTeamPromptsAndOpensTheStateMenu) {
     e.step(1.0 / 60);
   }
   EXPECT_EQ(ControllerScript::team1Name, "Ghana");
+  ASSERT_TRUE(SoundEffectManager::mInstance);
+  EXPECT_TRUE(SoundEffectManager::mInstance->menuSound->isPlaying()) << "the menu scene starts the menu music";
   EXPECT_EQ(prompts, 1);
   EXPECT_FALSE(GC::isfirstTime) << "cleared once the ad service's object was seen";
   ASSERT_EQ(opened.size(), 2u);
