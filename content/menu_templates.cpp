@@ -15,8 +15,8 @@
 
 namespace content {
 
-const std::vector<ScreenSpec>& screenSpecs() {
-  static const std::vector<ScreenSpec> specs = {
+const std::vector<ScreenLayout>& screenLayouts() {
+  static const std::vector<ScreenLayout> specs = {
       {"welcomeMenu", "WelcomeMenu", "MainMenu", {"FOOTBALL", "Choose a mode"},
        {{"PlayButton", "PLAY"}, {"QuickMatchButton", "QUICK MATCH"}, {"PenaltyButton", "PENALTY"},
         {"WorldCupButton", "WORLD CUP"}, {"ChallengesButton", "CHALLENGES"}, {"TutorialButton", "TUTORIAL"},
@@ -89,17 +89,17 @@ const std::vector<ScreenSpec>& screenSpecs() {
   return specs;
 }
 
-host::PrefabRef screenTemplate(const ScreenSpec& spec) {
+host::PrefabRef screenTemplate(const ScreenLayout& layout) {
   static std::map<std::string, host::PrefabRef> built;
-  auto& p = built[spec.field];
+  auto& p = built[layout.field];
   if (!p)
-    p = host::makePrefab(spec.root, [spec](host::GameObject& root) {
-      if (!spec.tag.empty()) root.setTag(spec.tag);
-      if (!spec.screen) return;
+    p = host::makePrefab(layout.root, [layout](host::GameObject& root) {
+      if (!layout.tag.empty()) root.setTag(layout.tag);
+      if (!layout.screen) return;
       makeScreenRoot(root, 1);
       int i = 0;
-      for (auto& t : spec.texts) addText(root, i++ == 0 ? "Title" : "Text", t);
-      for (auto& [name, label] : spec.buttons) addButton(root, name, label);
+      for (auto& t : layout.texts) addText(root, i++ == 0 ? "Title" : "Text", t);
+      for (auto& [name, label] : layout.buttons) addButton(root, name, label);
     });
   return p;
 }
@@ -116,8 +116,8 @@ host::PrefabRef loadingOverlay() {
 }
 
 // The no-video alert: its OK button closes it.
-host::PrefabRef noVideoAlert(const ScreenSpec& spec) {
-  static host::PrefabRef p = host::makePrefab(spec.root, [base = screenTemplate(spec)](host::GameObject& root) {
+host::PrefabRef noVideoAlert(const ScreenLayout& layout) {
+  static host::PrefabRef p = host::makePrefab(layout.root, [base = screenTemplate(layout)](host::GameObject& root) {
     base->build(root);
     root.AddComponent<NoVideoAlertDialogManager>();
     if (host::Transform* ok = root.transform().Find("OkButton"))
@@ -130,8 +130,8 @@ host::PrefabRef noVideoAlert(const ScreenSpec& spec) {
 
 void fillMenuFactory(InstantiateMenuManager& factory) {
   factory.loadingMenu = loadingOverlay();
-  for (const ScreenSpec& spec : screenSpecs())
-    factory.setTemplate(spec.field, spec.field == "noAdsMenu" ? noVideoAlert(spec) : screenTemplate(spec));
+  for (const ScreenLayout& layout : screenLayouts())
+    factory.setTemplate(layout.field, layout.field == "noAdsMenu" ? noVideoAlert(layout) : screenTemplate(layout));
   factory.cutScenes = cutSceneTable();
   factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
   fillFactoryPictures(factory);
