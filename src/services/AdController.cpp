@@ -401,8 +401,14 @@ void AdController::showUnit(Unit u) {
   StartCoroutine(gameSoundOnOff(false));
   AppOpenAdManager::ResumeFromAds = true;
   if (rewarded(u)) {
+    // A close still waiting for a late reward is answered before the next ad opens.
+    if (decisionPending_) {
+      decisionPending_ = false;
+      DecideForReward();
+    }
     rewardedShowing_ = true;
-    decisionPending_ = false;
+  } else {
+    lastInterstitialShown_ = u;
   }
   service().show(st.format, id);
   this->*st.loading = false;
@@ -421,9 +427,21 @@ bool AdController::unitMatches(Unit u, AdFormat format, const std::string& unitI
   return unitInitialized_[static_cast<int>(u)] && st.format == format && this->*st.id == unitId;
 }
 
+// Static and interstitial may carry one unit id: the callbacks of a shown ad then belong to the
+// unit that showed it, so one close or one paid impression is handled once.
+bool AdController::shownBy(Unit u, AdFormat format, const std::string& unitId) const {
+  if (!unitMatches(u, format, unitId)) return false;
+  if (rewarded(u)) return true;
+  Unit other = u == Unit::Static ? Unit::Interstitial : Unit::Static;
+  return !unitMatches(other, format, unitId) || lastInterstitialShown_ == u;
+}
+
 #define EACH_UNIT(format, unitId)                                                             \
   for (Unit u : {Unit::Static, Unit::Interstitial, Unit::Rewarded, Unit::RewardedInterstitial}) \
     if (const UnitState& st = unitState(u); unitMatches(u, format, unitId))
+#define EACH_SHOWN_UNIT(format, unitId)                                                       \
+  for (Unit u : {Unit::Static, Unit::Interstitial, Unit::Rewarded, Unit::RewardedInterstitial}) \
+    if (const UnitState& st = unitState(u); shownBy(u, format, unitId))
 
 void AdController::onLoaded(AdFormat format, const std::string& unitId) {
   EACH_UNIT(format, unitId) {
@@ -444,7 +462,7 @@ void AdController::onLoadFailed(AdFormat format, const std::string& unitId, cons
 }
 
 void AdController::onDisplayFailed(AdFormat format, const std::string& unitId, const host::AdError& error) {
-  EACH_UNIT(format, unitId) {
+  EACH_SHOWN_UNIT(format, unitId) {
     Log::Debug("-------- " + std::string(st.label) + " failed to display with error code: " + error.codeName +
                " --------");
     this->*st.loading = false;
@@ -458,15 +476,15 @@ void AdController::onDisplayFailed(AdFormat format, const std::string& unitId, c
 }
 
 void AdController::onDisplayed(AdFormat format, const std::string& unitId) {
-  EACH_UNIT(format, unitId) Log::Debug(framed(std::string(st.label) + " displayed"));
+  EACH_SHOWN_UNIT(format, unitId) Log::Debug(framed(std::string(st.label) + " displayed"));
 }
 
 void AdController::onClicked(AdFormat format, const std::string& unitId) {
-  EACH_UNIT(format, unitId) Log::Debug(framed(std::string(st.label) + " clicked"));
+  EACH_SHOWN_UNIT(format, unitId) Log::Debug(framed(std::string(st.label) + " clicked"));
 }
 
 void AdController::onHidden(AdFormat format, const std::string& unitId) {
-  EACH_UNIT(format, unitId) {
+  EACH_SHOWN_UNIT(format, unitId) {
     Log::Debug(framed(std::string(st.label) + " dismissed"));
     StartCoroutine(gameSoundOnOff(true));
     if (rewarded(u)) {
@@ -491,7 +509,7 @@ host::Routine AdController::awaitLateReward() {
 }
 
 void AdController::onReward(AdFormat format, const std::string& unitId) {
-  EACH_UNIT(format, unitId) {
+  EACH_SHOWN_UNIT(format, unitId) {
     Log::Debug(framed(std::string(st.label) + " received reward"));
     if (rewardedShowing_) {
       AdConstants::sawRewarded = true;
@@ -506,13 +524,14 @@ void AdController::onReward(AdFormat format, const std::string& unitId) {
 }
 
 void AdController::onRevenuePaid(AdFormat format, const std::string& unitId, const host::AdInfo& info) {
-  EACH_UNIT(format, unitId) {
+  EACH_SHOWN_UNIT(format, unitId) {
     Log::Debug(framed(std::string(st.label) + " revenue paid"));
     TrackAdRevenue(st.revenueLabel, info);
   }
 }
 
 #undef EACH_UNIT
+#undef EACH_SHOWN_UNIT
 
 // ---------------- reward decision ----------------
 

@@ -148,6 +148,7 @@ class AdController : public host::Behaviour {
   void subscribeBannerFormat(host::AdFormat format);
   void initializeUnit(Unit u);
   bool unitMatches(Unit u, host::AdFormat format, const std::string& unitId) const;
+  bool shownBy(Unit u, host::AdFormat format, const std::string& unitId) const;
   bool unitReady(Unit u) const;
   void loadUnit(Unit u);
   void showUnit(Unit u);
@@ -173,6 +174,7 @@ class AdController : public host::Behaviour {
   bool unitInitialized_[4] = {};
   bool bannerInitialized_ = false, adaptiveInitialized_ = false, mrecInitialized_ = false;
   bool rewardedShowing_ = false;  // a rewarded unit is on screen
+  Unit lastInterstitialShown_ = Unit::Interstitial;  // of static and interstitial, the one shown last
   bool decisionPending_ = false;  // closed without reward: waiting briefly for a late reward
   bool audioMuted_ = false;
   bool audioWasPaused_ = false;

@@ -285,3 +285,20 @@ TEST_F(Binary, BootsThroughTheSplashToTheHomeScreenAndCountsLaunches) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_TRUE(has(second.out, "Game Session : 2\n")) << second.out;
 }
+
+TEST_F(Binary, EventsLogOfAShortRunShowsTheStartUpEvents) {
+  struct Case {
+    const char* ads;
+    bool bannerKinds;  // the stand-in's banners load at once
+  };
+  for (const Case& c : {Case{"none", false}, Case{"grant", true}, Case{"skip", true}}) {
+    SCOPED_TRACE(c.ads);
+    fs::remove_all(data);
+    RunResult r = script("wait 15\n", {"--ads", c.ads}, {});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::string log = readFile(data / "events.log");
+    EXPECT_EQ(log.rfind("crash-collection on\n", 0), 0u) << log;
+    EXPECT_EQ(has(log, "analytics ad_banner\n"), c.bannerKinds) << log;
+    EXPECT_FALSE(has(log, "ENTER_")) << log;  // no unit id or service key
+  }
+}

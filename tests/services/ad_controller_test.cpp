@@ -292,6 +292,42 @@ TEST_F(AdControllerTest, EachCallbackReachesOnlyItsOwnUnit) {
   EXPECT_EQ(analytics->names(), (V{"ad_adaptive_banner"}));
 }
 
+TEST_F(AdControllerTest, StaticAndInterstitialOnOneUnitIdHandleEachAdOnce) {
+  start([](AdController& a) { a.StaticAdUnitId = a.InterstitialAdUnitId; });
+  spawn<ZelkAnalysisManager>([](ZelkAnalysisManager& m) { m.isInstanced = true; });
+  ads->revenueOnDisplay = 0.01;
+  AdConstants::currentState = AdConstants::States::OnPause;
+  for (std::string unit : {"Interstitial", "Static"}) {  // the pause placement alternates
+    SCOPED_TRACE(unit);
+    host::Log::clear();
+    analytics->records.clear();
+    ads->setReady(AdFormat::Interstitial, "inter-unit", true);
+    ctl->ChangeState();
+    e.run(1);
+    EXPECT_EQ(host::Log::count(unit + " dismissed"), 1);
+    EXPECT_EQ(host::Log::count(" dismissed"), 1);
+    EXPECT_EQ(host::Log::count(unit + " revenue paid"), 1);
+    EXPECT_EQ(analytics->count("paid_ad_impressions_new"), 1);
+  }
+}
+
+TEST_F(AdControllerTest, ACloseWaitingForALateRewardIsAnsweredBeforeTheNextAd) {
+  using Show = host::ScriptedAdMediation::Show;
+  start();
+  ads->setReady(AdFormat::Rewarded, "rewarded-unit", true);
+  ads->scriptShows("rewarded-unit", {Show::Skipped, Show::Granted});
+  ctl->ShowRewardedAd();
+  for (int i = 0; i < 3; ++i) e.step(0.01);
+  ASSERT_EQ(host::Log::count("Rewarded ad dismissed"), 1);
+  ASSERT_EQ(counter.cancelled, 0);  // still waiting for a late reward
+  ads->setReady(AdFormat::Rewarded, "rewarded-unit", true);
+  ctl->ShowRewardedAd();
+  EXPECT_EQ(counter.cancelled, 1);
+  e.run(1);
+  EXPECT_EQ(counter.cancelled, 1);
+  EXPECT_EQ(counter.gave, 1);
+}
+
 TEST_F(AdControllerTest, BannerShowsAndHides) {
   start();
   ctl->ShowBannerAd();
