@@ -195,6 +195,39 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPass) {
   }
 }
 
+TEST_F(AnimatorTest, ClipEventsFireAtTheirNormalisedTimes) {
+  struct Case {
+    const char* what;
+    float length, stateSpeed;
+    bool loop;
+    std::vector<double> expected;  // seconds at which "Plant" (0.25) and "Strike" (0.75) are due
+  };
+  const Case cases[] = {
+      {"2 s clip", 2, 1, false, {0.5, 1.5}},
+      {"2 s clip at double speed", 2, 2, false, {0.25, 0.75}},
+      {"looping 2 s clip", 2, 1, true, {0.5, 1.5, 2.5, 3.5}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::vector<double> fired;
+    auto c = std::make_shared<AnimatorController>();
+    c->addClip({"kick", k.length, k.loop, {{0.75f, "Strike"}, {0.25f, "Plant"}}});
+    c->addState("kick", "kick").speed = k.stateSpeed;
+    make(c);
+    for (const char* m : {"Plant", "Strike"}) receiver->exposeMethod(m, [&fired] { fired.push_back(Time::timeAsDouble()); });
+    const double start = Time::timeAsDouble();
+    e.run(3.9, kDt);
+    ASSERT_EQ(fired.size(), k.expected.size());
+    for (size_t i = 0; i < fired.size(); ++i) {
+      // In the first frame that reaches the time.
+      EXPECT_GE(fired[i] - start, k.expected[i] - 1e-6) << i;
+      EXPECT_LT(fired[i] - start, k.expected[i] + kDt + 1e-6) << i;
+    }
+    Destroy(go);
+    e.step(0);
+  }
+}
+
 TEST_F(AnimatorTest, OnlyTheSelectedBlendClipFiresAndSetsTheLength) {
   auto c = std::make_shared<AnimatorController>();
   c->addParameter("BlendVal", P::Float);
