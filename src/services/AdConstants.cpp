@@ -2,6 +2,7 @@
 
 #include "host/prefs.h"
 #include "services/AdController.h"
+#include "state/PrefKeys.h"
 
 AdConstants::States AdConstants::currentState = AdConstants::States::OnGameOver;
 bool AdConstants::sawRewarded = false;
@@ -9,23 +10,23 @@ bool AdConstants::isfirstTime = false;
 bool AdConstants::isLowEndDevice = false;
 std::string AdConstants::packageName = "com.example.football";
 
-bool AdConstants::shouldDisplayAds() { return host::Prefs::GetInt("ADS_KEY", 1) == 1; }
+bool AdConstants::shouldDisplayAds() { return host::Prefs::GetInt(keys::ADS, 1) == 1; }
 
 void AdConstants::disableAds() {
-  host::Prefs::SetInt("ADS_KEY", 0);
+  host::Prefs::SetInt(keys::ADS, 0);
   host::Prefs::Save();
   if (auto* ads = AdController::instance.get()) ads->HideBanner();
 }
 
 void AdConstants::EnableAds() {
-  host::Prefs::SetInt("ADS_KEY", 1);
+  host::Prefs::SetInt(keys::ADS, 1);
   host::Prefs::Save();
 }
 
-bool AdConstants::shouldDisplayRateMenu() { return host::Prefs::GetInt("RATE_KEY", 1) == 1; }
+bool AdConstants::shouldDisplayRateMenu() { return host::Prefs::GetInt(keys::RATE, 1) == 1; }
 
 void AdConstants::userHasRatedApp() {
-  host::Prefs::SetInt("RATE_KEY", 0);
+  host::Prefs::SetInt(keys::RATE, 0);
   host::Prefs::Save();
   if (auto* ads = AdController::instance.get()) ads->HideBanner();
 }

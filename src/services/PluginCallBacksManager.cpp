@@ -10,6 +10,7 @@
 #include "services/AnalyticsManager.h"
 #include "services/FirebaseManager.h"
 #include "state/GameConstants.h"
+#include "state/PrefKeys.h"
 
 using host::Log;
 using RewardState = GameConstants::AdRewardStates;
@@ -33,7 +34,7 @@ void PluginCallBacksManager::OnEnable() {
     AdController::cancelRewardedAdMethod.add(this, &PluginCallBacksManager::RewardCancelled);
     subscribed_ = true;
   }
-  if (host::Prefs::GetInt("set", 0) == 0) GameConstants::SetLanguageInGameConstant("English");
+  if (host::Prefs::GetInt(keys::languageSet, 0) == 0) GameConstants::SetLanguageInGameConstant("English");
 }
 
 void PluginCallBacksManager::OnDisable() {
@@ -47,7 +48,7 @@ void PluginCallBacksManager::GaveReward() {
   Log::Debug("Reward for User");
   switch (GameConstants::rewardCurrentState) {
     case RewardState::SpinWheel:
-      host::Prefs::SetInt("TotalSpin", host::Prefs::GetInt("TotalSpin", 1) + 1);
+      host::Prefs::SetInt(keys::TotalSpin, host::Prefs::GetInt(keys::TotalSpin, 1) + 1);
       GameConstants::rewardCurrentState = RewardState::none;
       break;
     case RewardState::PowerKickAdd:

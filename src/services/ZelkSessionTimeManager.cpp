@@ -8,6 +8,7 @@
 #include "host/prefs.h"
 #include "host/services/analytics.h"
 #include "services/ZelkAnalysisManager.h"
+#include "state/PrefKeys.h"
 
 const char* ZelkSessionTimeManager::thresholdName(SessionThreshold t) {
   static const char* names[] = {"Session_2_Minutes",  "Session_5_Minutes",  "Session_10_Minutes", "Session_15_Minutes",
@@ -47,9 +48,9 @@ void ZelkSessionTimeManager::Update() {
   if (sessionTimeMethod == SessionTimeMethods::EveryFrame && startSession) CalculateSession();
 }
 
-int ZelkSessionTimeManager::GetSessionCount() { return host::Prefs::GetInt("SessionCount", 0); }
+int ZelkSessionTimeManager::GetSessionCount() { return host::Prefs::GetInt(keys::SessionCount, 0); }
 
-void ZelkSessionTimeManager::SetSessioncCount() { host::Prefs::SetInt("SessionCount", GetSessionCount() + 1); }
+void ZelkSessionTimeManager::SetSessioncCount() { host::Prefs::SetInt(keys::SessionCount, GetSessionCount() + 1); }
 
 void ZelkSessionTimeManager::CalculateSession() {
   double t = std::floor(static_cast<double>(host::Engine::current().clock().realtime));
