@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "content/menu_templates.h"
+#include "host/services/analytics.h"
 #include "host/ui/ui.h"
+#include "menus/TexturesAssignScript.h"
 #include "menus/RoyalCollectingController.h"
 #include "scene_flow_fixture.h"
 #include "state/GameConstants.h"
@@ -200,6 +202,38 @@ TEST_F(MenuFactory, TheFirstFactoryWinsAndCountsTheLaunch) {
   EXPECT_TRUE(second.expired());
   EXPECT_EQ(InstantiateMenuManager::mInstance.get(), first);
   EXPECT_EQ(GameConstants::GetGameSession(), 1) << "the copy counts nothing";
+}
+
+TEST_F(MenuFactory, AnalyticsHelpersSendOneEngineEventEach) {
+  auto recorder = std::make_unique<host::RecordingAnalytics>();
+  host::RecordingAnalytics* sent = recorder.get();
+  host::Analytics::install(std::move(recorder));
+  InstantiateMenuManager::ModeAnalytics("QuickMatch", "Started");
+  InstantiateMenuManager::SoccerCupAnalytics("Won", 3);
+  InstantiateMenuManager::allocateModePlayed("League", 7, "Ended");
+  sent->failingEvents.insert("Broken");
+  InstantiateMenuManager::ModeAnalytics("Broken", "Started");  // a failing service is logged, not thrown
+  EXPECT_EQ(sent->lines(), (std::vector<std::string>{"engine QuickMatch {Status=Started}", "engine SoccerCup {Won=3}",
+                                                     "engine League {7=Ended}"}));
+}
+
+TEST_F(MenuFactory, TheFirstTextureStoreWinsAndOutlivesSceneLoads) {
+  auto store = [](const char* name) {
+    TexturesAssignScript* made = nullptr;
+    host::Prefab p{name, [&](GameObject& g) { made = &g.AddComponent<TexturesAssignScript>(); }};
+    host::Instantiate(p);
+    return host::Ref<TexturesAssignScript>(made);
+  };
+  host::Ref<TexturesAssignScript> first = store("First");
+  e.step(1.0 / 60);
+  host::Ref<TexturesAssignScript> second = store("Second");
+  e.step(1.0 / 60);
+  EXPECT_FALSE(second);
+  EXPECT_EQ(TexturesAssignScript::TextureInstance.get(), first.get());
+  host::SceneManager::LoadScene("Start");
+  e.step(1.0 / 60);
+  EXPECT_TRUE(first);
+  EXPECT_EQ(TexturesAssignScript::instance(), first.get());
 }
 
 struct LaunchMenus : SceneFlowFixture {};

@@ -5,7 +5,9 @@
 #include "scene_flow_fixture.h"
 #include "state/GameQualityManager.h"
 #include "state/LoadingMenuManager.h"
+#include "state/ControllerScript.h"
 #include "state/SplashScreens.h"
+#include "state/TimeScaleSetter.h"
 
 struct Startup : SceneFlowFixture {
   Startup() {
@@ -124,4 +126,38 @@ TEST_F(Startup, TheQualityTable) {
       EXPECT_FALSE(host::Log::contains("Quality level"));
     }
   }
+}
+
+TEST_F(Startup, TheStartingCutSceneFadesAtFourPointFourSecondsAndOpensTheMenuOneSecondLater) {
+  makeFactory();
+  host::Ref<host::GameObject> blur = host::GameObject::Create("Blur");
+  spawn<StartingCutscene>([&](StartingCutscene& s) { s.blur = blur; });
+  e.step(1.0 / 60);
+  EXPECT_FALSE(blur->activeSelf());
+  e.run(4.3);
+  EXPECT_FALSE(blur->activeSelf());
+  e.run(0.2);
+  EXPECT_TRUE(blur->activeSelf());
+  EXPECT_FALSE(ControllerScript::loadInFlight());
+  e.run(1.0);
+  e.runFrames(8);
+  EXPECT_EQ(sceneOf("MainMenuSceneObject"), "Environment");
+}
+
+TEST_F(Startup, TheForegroundWatcherReleasesTheHeldTimeScaleOnceTheFirstPlayIsMarked) {
+  auto& setter = spawn<TimeScaleSetter>([](TimeScaleSetter& t) { t.shouldForceTimeScaleZero = true; });
+  e.step(1.0 / 60);
+  host::Time::setTimeScale(0);
+  setter.StartCoroutine(setter.SetTimeScale(0.5f));
+  e.run(3);
+  EXPECT_EQ(host::Time::timeScale(), 0) << "held while the first play is not marked";
+  EXPECT_TRUE(setter.shouldForceTimeScaleZero);
+  e.pause(true);
+  e.run(1.5);
+  EXPECT_EQ(host::Prefs::GetInt("IsFirstTimePlayed", 0), 0) << "going to the background marks nothing";
+  e.pause(false);
+  EXPECT_EQ(host::Prefs::GetInt("IsFirstTimePlayed", 0), 1);
+  e.run(1.1);
+  EXPECT_FLOAT_EQ(host::Time::timeScale(), 0.5f);
+  EXPECT_FALSE(setter.shouldForceTimeScaleZero);
 }
