@@ -186,7 +186,8 @@ host::Routine InstantiateMenuManager::loadingEnvironment(std::string sceneName, 
   host::Scene base = host::SceneManager::GetSceneByName(baseScene);
   host::SceneManager::SetActiveScene(base);
   host::Scene content = host::SceneManager::GetSceneByName(sceneName);
-  if (content.IsValid() && base.IsValid()) {
+  const bool merged = content.IsValid() && base.IsValid();
+  if (merged) {
     host::SceneManager::MergeScenes(content, base);
   } else {
     Log::Error(str("Scene ", sceneName, " could not be merged into ", baseScene, ": ",
@@ -198,6 +199,11 @@ host::Routine InstantiateMenuManager::loadingEnvironment(std::string sceneName, 
     co_await host::NextFrame();
   }
   ControllerScript::loadFinished(op.get());
+  // A kept overlay would otherwise cover the unmerged scene for good.
+  if (!merged && ControllerScript::loadingOverlay) {
+    host::Destroy(ControllerScript::loadingOverlay.get());
+    ControllerScript::loadingOverlay = nullptr;
+  }
 }
 
 // ---------------- header and navigation ----------------

@@ -88,9 +88,11 @@ TEST_F(SceneLoaders, AMissingBaseSceneEndsTheLoadAndRemovesAKeptOverlay) {
   auto& factory = makeFactory();
   factory.loadingMenu = host::makePrefab("LoadingOverlay", [](host::GameObject& g) { host::DontDestroyOnLoad(g); });
   // A base scene that is not loaded cannot be found for the merge.
+  ControllerScript::loadingOverlay = host::Instantiate(factory.loadingMenu);
   factory.LoadEnvironmentScene("CutScene", "NoBase");
   e.runFrames(8);
   EXPECT_TRUE(Log::contains("could not be merged into NoBase"));
+  EXPECT_EQ(host::Find("LoadingOverlay"), nullptr) << "the overlay does not cover the unmerged scene";
   EXPECT_EQ(sceneOf("CutSceneObject"), "CutScene") << "loaded beside, not lost";
   EXPECT_FALSE(ControllerScript::loadInFlight());
 
