@@ -290,6 +290,10 @@ TEST_F(GameConstantsStore, CallerNamedKeysAndWornItems) {
   UPC::setSpecialCharacter("S", "K", "H", "F", 3);
   EXPECT_EQ(UPC::saveTeamNameGetShirt, "S");
   EXPECT_EQ(UPC::getSpecialCharacter("S", "K", "H", "F"), 12);
+
+  GC::unlockPlayers();
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(Prefs::GetInt("Players" + std::to_string(i), 0), 1) << i;
+  EXPECT_FALSE(Prefs::HasKey("Players15"));
 }
 
 TEST_F(GameConstantsStore, LoadingTheTeamSetsThePlayersTeamName) {
