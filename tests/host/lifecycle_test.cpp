@@ -18,6 +18,9 @@ struct Recorder : Behaviour {
   void FixedUpdate() override { calls.push_back(name() + ".FixedUpdate"); }
   void OnDisable() override { calls.push_back(name() + ".OnDisable"); }
   void OnDestroy() override { calls.push_back(name() + ".OnDestroy"); }
+  void OnApplicationPause(bool paused) override { calls.push_back(name() + (paused ? ".Pause" : ".Resume")); }
+  void OnApplicationFocus(bool focused) override { calls.push_back(name() + (focused ? ".Focus" : ".Blur")); }
+  void OnApplicationQuit() override { calls.push_back(name() + ".Quit"); }
 };
 
 // Creates an object while it wakes.
@@ -97,6 +100,42 @@ TEST_F(LifeCycle, ActivationTable) {
     c.act();
     EXPECT_EQ(take(), c.want) << c.what;
   }
+}
+
+TEST_F(LifeCycle, ApplicationEvents) {
+  GameObject::Create("A")->AddComponent<Recorder>();
+  GameObject::Create("Off")->AddComponent<Recorder>().setEnabled(false);
+  GameObject* hidden = GameObject::Create("Hidden");
+  hidden->AddComponent<Recorder>();
+  hidden->SetActive(false);
+  GameObject* gone = GameObject::Create("Gone");
+  gone->AddComponent<Recorder>();
+  GameObject::Create("B")->AddComponent<Recorder>();
+  GameObject* never = GameObject::Create("Never");
+  never->SetActive(false);
+  never->AddComponent<Recorder>();  // never woken
+  e.step(0.001);
+  Destroy(gone);
+  take();
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    V want;
+  };
+  std::vector<Case> cases = {
+      {"pause reaches enabled behaviours of active objects, in creation order", [&] { e.pause(true); },
+       {"A.Pause", "B.Pause"}},
+      {"resume", [&] { e.pause(false); }, {"A.Resume", "B.Resume"}},
+      {"focus and blur", [&] { e.focus(false); e.focus(true); }, {"A.Blur", "B.Blur", "A.Focus", "B.Focus"}},
+      {"quit reaches every woken behaviour, enabled or not", [&] { e.quit(); },
+       {"A.Quit", "Off.Quit", "Hidden.Quit", "B.Quit"}},
+      {"a second quit does nothing", [&] { e.quit(); }, {}},
+  };
+  for (auto& c : cases) {
+    c.act();
+    EXPECT_EQ(take(), c.want) << c.what;
+  }
+  EXPECT_TRUE(e.quitting());
 }
 
 TEST_F(LifeCycle, ParentActivationReachesChildren) {
