@@ -54,6 +54,12 @@ struct Worker : Behaviour {
     co_await NextFrame();
     log.push_back("never");
   }
+  Routine FixedSteps() {
+    for (int i = 0; i < 3; ++i) {
+      co_await WaitForFixedStep();
+      log.push_back("fixed@" + formatFloat(Time::fixedTime()));
+    }
+  }
   Routine EndOfFrameStep() {
     co_await EndOfFrame();
     log.push_back("eof" + std::to_string(Time::frameCount()));
@@ -83,6 +89,20 @@ TEST_F(Routines, ScaledWaitsStopAtTimeScaleZeroRealWaitsDoNot) {
   e.setTimeScale(1);
   e.run(0.1, 0.05);
   EXPECT_EQ(w.log.back(), "scaled@0.1");
+}
+
+TEST_F(Routines, PhysicsStepWaitsResumeOncePerStep) {
+  w.StartCoroutine(w.FixedSteps());
+  e.setTimeScale(0);
+  e.run(1.0, 0.05);
+  EXPECT_TRUE(w.log.empty()) << "no physics steps at time scale 0";
+  e.setTimeScale(1);
+  e.step(0.04);  // two steps in one frame: one resumption each
+  EXPECT_EQ(w.log, (std::vector<std::string>{"fixed@0.02", "fixed@0.04"}));
+  e.step(0.01);
+  EXPECT_EQ(w.log.size(), 2u) << "no step in this frame";
+  e.step(0.01);
+  EXPECT_EQ(w.log.back(), "fixed@0.06");
 }
 
 TEST_F(Routines, FramesConditionsNestingAndEndOfFrame) {
