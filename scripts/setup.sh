@@ -4,7 +4,7 @@
 set -euo pipefail
 want=(g++ cmake ninja-build pkg-config libpugixml-dev)
 if [ "${1:-run}" = test ]; then
-  want+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil clang)
+  want+=(libgtest-dev libgmock-dev libbenchmark-dev mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil clang libclang-rt-14-dev)
 fi
 missing=()
 for p in "${want[@]}"; do
