@@ -96,8 +96,11 @@ int Runner::run() {
 
   engine_ = std::make_unique<host::Engine>();
   pace_ = std::make_unique<Pace>();
-  host::SceneManager::addSceneLoaded([this](host::Scene s, host::LoadSceneMode mode) {
-    out_ << "scene loaded: " << s.name() << (mode == host::LoadSceneMode::Additive ? " (additive)" : "") << "\n";
+  host::SceneManager::addSceneLoaded([this](host::Scene s, host::LoadSceneMode mode, const std::string& loaded) {
+    out_ << "scene loaded: " << loaded;
+    if (loaded != s.name()) out_ << " (merged into " << s.name() << ")";
+    else if (mode == host::LoadSceneMode::Additive) out_ << " (additive)";
+    out_ << "\n";
   });
   host::SceneManager::LoadScene(options_.scene.empty() ? content::startScene() : options_.scene);
   // The load takes effect at the end of the first frame; the scene's objects start in the second.

@@ -768,7 +768,7 @@ void Engine::completeLoad(PendingLoad& l) {
       if (g->alive() && g->activeInHierarchy()) activate(*g);
   }
   auto cbs = sceneLoaded_;
-  for (auto& [id, fn] : cbs) fn(Scene(built), l.mode);
+  for (auto& [id, fn] : cbs) fn(Scene(built), l.mode, l.name);
 }
 
 void Engine::requestLoad(std::string_view name, int buildIndex, LoadSceneMode mode) {
@@ -844,7 +844,7 @@ void Engine::moveToScene(GameObject& obj, int scene) {
   }
 }
 
-int Engine::addSceneLoaded(std::function<void(Scene, LoadSceneMode)> fn) {
+int Engine::addSceneLoaded(std::function<void(Scene, LoadSceneMode, const std::string&)> fn) {
   int id = nextHookId_++;
   sceneLoaded_.emplace_back(id, std::move(fn));
   return id;
@@ -1099,7 +1099,7 @@ Scene SceneManager::GetSceneAt(int i) {
 }
 void SceneManager::MergeScenes(Scene src, Scene dst) { Engine::current().mergeScenes(src.handle(), dst.handle()); }
 void SceneManager::MoveGameObjectToScene(GameObject& obj, Scene s) { Engine::current().moveToScene(obj, s.handle()); }
-int SceneManager::addSceneLoaded(std::function<void(Scene, LoadSceneMode)> fn) {
+int SceneManager::addSceneLoaded(std::function<void(Scene, LoadSceneMode, const std::string&)> fn) {
   return Engine::current().addSceneLoaded(std::move(fn));
 }
 void SceneManager::removeSceneLoaded(int id) { Engine::current().removeSceneLoaded(id); }

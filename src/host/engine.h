@@ -134,7 +134,7 @@ class Engine {
   std::shared_ptr<AsyncOperation> requestLoadAsync(std::string_view name, int buildIndex, LoadSceneMode mode);
   void mergeScenes(int src, int dst);
   void moveToScene(GameObject& obj, int scene);
-  int addSceneLoaded(std::function<void(Scene, LoadSceneMode)> fn);
+  int addSceneLoaded(std::function<void(Scene, LoadSceneMode, const std::string&)> fn);
   void removeSceneLoaded(int id);
 
   // --- internals used by behaviours ---
@@ -211,7 +211,7 @@ class Engine {
   std::vector<TimedDestroy> timedDestroys_;
   std::vector<Hook> hooks_;
   std::vector<std::pair<int, std::function<void()>>> quitHandlers_;
-  std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode)>>> sceneLoaded_;
+  std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode, const std::string&)>>> sceneLoaded_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceOrder_;
   std::map<int, SceneRecord> scenes_;

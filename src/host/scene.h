@@ -83,8 +83,9 @@ class SceneManager {
   static void MergeScenes(Scene src, Scene dst);
   static void MoveGameObjectToScene(GameObject& obj, Scene s);
 
-  // Called after every scene load with the scene and how it was loaded.
-  static int addSceneLoaded(std::function<void(Scene, LoadSceneMode)> fn);
+  // Called after every scene load with the scene that holds the new objects, how it was loaded, and the
+  // loaded scene's own name (another scene's name when it was merged into that scene).
+  static int addSceneLoaded(std::function<void(Scene, LoadSceneMode, const std::string&)> fn);
   static void removeSceneLoaded(int id);
 };
 

@@ -265,10 +265,10 @@ TEST_F(Binary, BootsThroughTheSplashToTheHomeScreenAndCountsLaunches) {
       "Game Session : 1\n",
       "Scene Loading\n",
       "scene loaded: Environment\n",
-      "scene loaded: Environment (additive)\n",  // the cut-scene merged into the base scene
+      "scene loaded: CutScene (merged into Environment)\n",
       "screen opened: SkipCanvas\n",
       "scene loaded: Environment\n",
-      "scene loaded: Environment (additive)\n",  // the menu scene
+      "scene loaded: MainMenuScene (merged into Environment)\n",
       "screen opened: WelcomeMenu\n",
       "screen WelcomeMenu\n",
       "expect: found \"QUICK MATCH\"\n",
