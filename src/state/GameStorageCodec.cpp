@@ -2,6 +2,7 @@
 
 #include "content/save_files.h"
 #include "host/serialization/nrbf.h"
+#include "state/SaveFileRecords.h"
 
 namespace GameStorageCodec {
 namespace {
@@ -11,32 +12,8 @@ using host::nrbf::MemberType;
 using host::nrbf::MemberValue;
 using host::nrbf::RecordValues;
 
-const RecordClass& tournamentClass() {
-  static const RecordClass recordClass{"tournamentTeam",
-                              {{"name", MemberType::String},
-                               {"PlayerName", MemberType::String},
-                               {"pointss", MemberType::Int32},
-                               {"matchNumber", MemberType::Int32},
-                               {"win", MemberType::Int32},
-                               {"lose", MemberType::Int32},
-                               {"draw", MemberType::Int32},
-                               {"playing", MemberType::Boolean},
-                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
-  return recordClass;
-}
-
-const RecordClass& leaguaeClass() {
-  static const RecordClass recordClass{"leaguaeTeam",
-                              {{"name", MemberType::String},
-                               {"pointss", MemberType::Int32},
-                               {"matchNumber", MemberType::Int32},
-                               {"win", MemberType::Int32},
-                               {"lose", MemberType::Int32},
-                               {"draw", MemberType::Int32},
-                               {"playing", MemberType::Boolean},
-                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
-  return recordClass;
-}
+using SaveFileRecords::leaguaeClass;
+using SaveFileRecords::tournamentClass;
 
 // A null name reads as an empty one.
 std::string text(const MemberValue& v) {

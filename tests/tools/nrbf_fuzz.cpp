@@ -6,19 +6,11 @@
 #include <cstdlib>
 
 #include "host/serialization/nrbf.h"
+#include "state/SaveFileRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace host::nrbf;
-  static const RecordClass recordClass{"tournamentTeam",
-                              {{"name", MemberType::String},
-                               {"PlayerName", MemberType::String},
-                               {"pointss", MemberType::Int32},
-                               {"matchNumber", MemberType::Int32},
-                               {"win", MemberType::Int32},
-                               {"lose", MemberType::Int32},
-                               {"draw", MemberType::Int32},
-                               {"playing", MemberType::Boolean},
-                               {"alreadyPlayedWithHost", MemberType::Boolean}}};
+  const RecordClass& recordClass = SaveFileRecords::tournamentClass();
   const ReadResult r = readList({data, size}, recordClass);
   if (r.ok) {
     // What reads back must write and read back the same.

@@ -11,7 +11,7 @@ mkdir -p "$work/corpus"
 fuzzer="$work/nrbf_fuzz"
 rebuild=0
 [ -x "$fuzzer" ] || rebuild=1
-for f in "${sources[@]}" "$src"/src/host/serialization/*.h; do
+for f in "${sources[@]}" "$src"/src/host/serialization/*.h "$src/src/state/SaveFileRecords.h"; do
   [ "$f" -nt "$fuzzer" ] && rebuild=1
 done
 if [ "$rebuild" = 1 ]; then
