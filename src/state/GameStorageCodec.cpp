@@ -8,7 +8,6 @@ namespace GameStorageCodec {
 namespace {
 
 using host::nrbf::RecordClass;
-using host::nrbf::MemberType;
 using host::nrbf::MemberValue;
 using host::nrbf::RecordValues;
 
