@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 namespace content {
 

@@ -10,8 +10,8 @@
 #include "host/engine.h"
 #include "host/ui/ui.h"
 #include "services/PluginCallBacksManager.h"
-#include "state/InstantiateMenuManager.h"
-#include "state/LoadingMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "flow/LoadingMenuManager.h"
 
 namespace content {
 

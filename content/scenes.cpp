@@ -14,11 +14,11 @@
 #include "presentation/CutSceneManager.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
-#include "state/GameQualityManager.h"
-#include "state/InstantiateMenuManager.h"
-#include "state/MenuManager.h"
-#include "state/SplashScreens.h"
-#include "state/TimeScaleSetter.h"
+#include "flow/GameQualityManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "flow/MenuManager.h"
+#include "flow/SplashScreens.h"
+#include "flow/TimeScaleSetter.h"
 
 namespace content {
 

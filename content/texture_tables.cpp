@@ -6,7 +6,7 @@
 #include "host/log.h"
 #include "menus/TexturesAssignScript.h"
 #include "state/ControllerScript.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 #include "content/ui_build.h"
 #include "host/localization.h"
 #include "host/ui/ui.h"
-#include "state/AlertDialogManager.h"
+#include "shell/AlertDialogManager.h"
 
 namespace content {
 

@@ -3,7 +3,7 @@
 #include "host/animation/animator.h"
 #include "host/ui/ui.h"
 #include "menus/RoyalCollectingController.h"
-#include "state/CoinsDrawerListener.h"
+#include "shell/CoinsDrawerListener.h"
 
 namespace content {
 

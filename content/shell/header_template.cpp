@@ -3,7 +3,7 @@
 #include "content/ui_build.h"
 #include "host/ui/ui.h"
 #include "menus/RoyalCollectingController.h"
-#include "state/HeaderMenuListener.h"
+#include "shell/HeaderMenuListener.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 #include "content/shell/squad_texts.h"
 #include "host/texture.h"
 #include "state/ControllerScript.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 namespace content {
 

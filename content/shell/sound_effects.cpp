@@ -1,7 +1,7 @@
 #include "content/shell/sound_effects.h"
 
 #include "host/audio.h"
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 
 namespace content {
 

@@ -7,7 +7,7 @@
 #include "host/random.h"
 #include "host/tween.h"
 #include "host/ui/image.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 using host::Time;
 using host::Vector3;

@@ -1,8 +1,8 @@
 #include "presentation/CutSceneManager.h"
 
 #include "host/engine.h"
-#include "state/InstantiateMenuManager.h"
-#include "state/SoundEffectManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "sound/SoundEffectManager.h"
 
 CutSceneManager::CutSceneManager() { exposeMethod("LoadCutScene", [this] { LoadCutScene(); }); }
 

@@ -2,7 +2,7 @@
 
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 using Mode = GameModeManager::GameMode;
 using Kind = MayhemLevel::MayhemType;

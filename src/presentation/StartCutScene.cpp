@@ -4,7 +4,7 @@
 #include "host/prefs.h"
 #include "host/ui/button.h"
 #include "state/PrefKeys.h"
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 
 host::Ref<StartCutScene> StartCutScene::instance;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/GenericSingletonClass.h"
+#include "shell/GenericSingletonClass.h"
 
 class AnalyticsManager : public GenericSingletonClass<AnalyticsManager> {
  public:

@@ -2,7 +2,7 @@
 // foreground, unless the return comes from one of the game's own full-screen ads.
 #pragma once
 
-#include "state/GenericSingletonClass.h"
+#include "shell/GenericSingletonClass.h"
 
 namespace ZelkAdmobOpenAds {
 

@@ -7,7 +7,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/PrefKeys.h"
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 
 const std::array<std::string, 28> ControllerScript::getArrayOfTopInternationalTeams = {
     "Brazil",      "Argentina", "USA",     "Portugal",     "Spain",      "Germany", "Canada",

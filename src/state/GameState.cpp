@@ -1,15 +1,15 @@
 #include "state/GameState.h"
 
 #include "competitions/CountrySelection.h"
-#include "state/AlertDialogManager.h"
-#include "state/CoinsDrawerListener.h"
+#include "shell/AlertDialogManager.h"
+#include "shell/CoinsDrawerListener.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
-#include "state/HeaderMenuListener.h"
-#include "state/MenuManager.h"
-#include "state/SoundEffectManager.h"
+#include "shell/HeaderMenuListener.h"
+#include "flow/MenuManager.h"
+#include "sound/SoundEffectManager.h"
 #include "state/UniversalPlayerConstants.h"
 
 void GameState::ResetStatics() {

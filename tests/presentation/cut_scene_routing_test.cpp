@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "../state/scene_flow_fixture.h"
+#include "../flow/scene_flow_fixture.h"
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
 #include "host/timeline.h"

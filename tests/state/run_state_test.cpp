@@ -12,8 +12,8 @@
 #include "state/GameStatsScript.h"
 #include "content/shell/sound_effects.h"
 #include "host/audio.h"
-#include "state/MenuManager.h"
-#include "state/SoundEffectManager.h"
+#include "flow/MenuManager.h"
+#include "sound/SoundEffectManager.h"
 #include "state_fixture.h"
 
 using GC = GameConstants;

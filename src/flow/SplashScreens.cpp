@@ -1,4 +1,4 @@
-#include "state/SplashScreens.h"
+#include "flow/SplashScreens.h"
 
 #include "host/engine.h"
 #include "host/prefs.h"

@@ -1,4 +1,4 @@
-#include "state/GameQualityManager.h"
+#include "flow/GameQualityManager.h"
 
 #include "host/application.h"
 #include "host/log.h"

@@ -3,11 +3,11 @@
 #include "host/random.h"
 #include "host/video.h"
 #include "scene_flow_fixture.h"
-#include "state/GameQualityManager.h"
-#include "state/LoadingMenuManager.h"
+#include "flow/GameQualityManager.h"
+#include "flow/LoadingMenuManager.h"
 #include "state/ControllerScript.h"
-#include "state/SplashScreens.h"
-#include "state/TimeScaleSetter.h"
+#include "flow/SplashScreens.h"
+#include "flow/TimeScaleSetter.h"
 
 struct Startup : SceneFlowFixture {
   Startup() {

@@ -7,10 +7,10 @@
 #include "host/ui/ui.h"
 #include "menus/TexturesAssignScript.h"
 #include "menus/RoyalCollectingController.h"
-#include "scene_flow_fixture.h"
+#include "../flow/scene_flow_fixture.h"
 #include "state/GameConstants.h"
-#include "state/GenericSingletonClass.h"
-#include "state/MenuManager.h"
+#include "shell/GenericSingletonClass.h"
+#include "flow/MenuManager.h"
 
 using host::GameObject;
 

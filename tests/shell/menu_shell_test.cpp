@@ -11,14 +11,14 @@
 #include "host/animation/animator.h"
 #include "host/ui/ui.h"
 #include "services/AdConstants.h"
-#include "state/AlertDialogManager.h"
+#include "shell/AlertDialogManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
-#include "state/HeaderMenuListener.h"
-#include "state/MenuManager.h"
-#include "state/SoundEffectManager.h"
-#include "scene_flow_fixture.h"
+#include "shell/HeaderMenuListener.h"
+#include "flow/MenuManager.h"
+#include "sound/SoundEffectManager.h"
+#include "../flow/scene_flow_fixture.h"
 
 using host::GameObject;
 

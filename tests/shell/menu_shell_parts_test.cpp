@@ -7,10 +7,10 @@
 #include "host/files.h"
 #include "host/prefs.h"
 #include "host/ui/ui.h"
-#include "state/CoinsDrawerListener.h"
+#include "shell/CoinsDrawerListener.h"
 #include "state/GameConstants.h"
-#include "state/UI2DTextTypeWriter.h"
-#include "state_fixture.h"
+#include "shell/UI2DTextTypeWriter.h"
+#include "../state/state_fixture.h"
 
 namespace {
 

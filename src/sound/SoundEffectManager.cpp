@@ -1,4 +1,4 @@
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 
 #include "host/application.h"
 #include "host/engine.h"

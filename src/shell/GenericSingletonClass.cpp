@@ -1,4 +1,4 @@
-#include "state/GenericSingletonClass.h"
+#include "shell/GenericSingletonClass.h"
 
 #include <cxxabi.h>
 

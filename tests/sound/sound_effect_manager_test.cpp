@@ -10,9 +10,9 @@
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 #include "../host/temp_dir.h"
-#include "state_fixture.h"
+#include "../state/state_fixture.h"
 
 using host::HapticKind;
 

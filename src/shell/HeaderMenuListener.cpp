@@ -1,4 +1,4 @@
-#include "state/HeaderMenuListener.h"
+#include "shell/HeaderMenuListener.h"
 
 #include <algorithm>
 
@@ -8,12 +8,12 @@
 #include "host/log.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
-#include "state/AlertDialogManager.h"
+#include "shell/AlertDialogManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
-#include "state/InstantiateMenuManager.h"
-#include "state/MenuManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "flow/MenuManager.h"
 
 bool HeaderMenuListener::isFirstTime = true;
 

@@ -1,4 +1,4 @@
-#include "state/CoinsDrawerListener.h"
+#include "shell/CoinsDrawerListener.h"
 
 #include <string>
 

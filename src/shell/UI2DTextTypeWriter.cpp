@@ -1,4 +1,4 @@
-#include "state/UI2DTextTypeWriter.h"
+#include "shell/UI2DTextTypeWriter.h"
 
 #include "host/log.h"
 

@@ -10,7 +10,7 @@
 #include "host/prefs.h"
 #include "services/ServicesState.h"
 #include "state/GameState.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 struct SceneFlowFixture : ::testing::Test {
   host::Engine e;

@@ -1,4 +1,4 @@
-#include "state/LoadingMenuManager.h"
+#include "flow/LoadingMenuManager.h"
 
 #include "host/engine.h"
 #include "host/random.h"

@@ -1,4 +1,4 @@
-#include "state/MenuManager.h"
+#include "flow/MenuManager.h"
 
 #include <map>
 
@@ -7,7 +7,7 @@
 #include "services/AdController.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "state/SoundEffectManager.h"
+#include "sound/SoundEffectManager.h"
 
 using MenuState = MenuManager::MenuState;
 using Target = MenuManager::MenuTarget;

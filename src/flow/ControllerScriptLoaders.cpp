@@ -6,7 +6,7 @@
 #include "host/log.h"
 #include "state/ControllerScript.h"
 #include "state/GameModeManager.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 using host::Log;
 using host::str;

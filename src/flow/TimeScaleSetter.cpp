@@ -1,4 +1,4 @@
-#include "state/TimeScaleSetter.h"
+#include "flow/TimeScaleSetter.h"
 
 #include "host/engine.h"
 #include "host/prefs.h"

@@ -1,8 +1,8 @@
-#include "state/AlertDialogManager.h"
+#include "shell/AlertDialogManager.h"
 
 #include "host/engine.h"
 #include "host/localization.h"
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 host::Event<> AlertDialogManager::AlertDialogConfirmButtonClicked;
 std::string AlertDialogManager::descriptionText;

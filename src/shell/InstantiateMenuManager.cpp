@@ -1,4 +1,4 @@
-#include "state/InstantiateMenuManager.h"
+#include "shell/InstantiateMenuManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -15,7 +15,7 @@
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "state/MenuManager.h"
+#include "flow/MenuManager.h"
 
 using host::GameObject;
 using host::Log;
