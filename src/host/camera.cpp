@@ -50,7 +50,8 @@ Ray Camera::ViewportPointToRay(Vector3 v) const { return ScreenPointToRay({v.x *
 Camera* Camera::main() {
   Camera* found = nullptr;
   Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (found || !g.activeInHierarchy() || !g.CompareTag("MainCamera")) return;
+    if (!g.activeInHierarchy() || !g.CompareTag("MainCamera")) return;
+    if (found && g.mergeRank() <= found->gameObject().mergeRank()) return;
     for (Camera* c : g.GetComponents<Camera>())
       if (c->enabled()) {
         found = c;

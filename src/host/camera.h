@@ -27,7 +27,9 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vector3 screen) const;
   Ray ViewportPointToRay(Vector3 viewport) const;
 
-  // The first enabled camera on an active object tagged "MainCamera", in creation order.
+  // The first enabled camera on an active object tagged "MainCamera", in creation order; a camera
+  // that came in with a merged scene goes before those of the scene it was merged into (the
+  // latest merge first), so a content scene's own camera is the main camera.
   static Camera* main();
   // Every enabled camera on an active object, in creation order.
   static std::vector<Camera*> allCameras();

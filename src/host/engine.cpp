@@ -754,12 +754,18 @@ void Engine::completeLoad(PendingLoad& l) {
   ++batchDepth_;
   int prevBuilding = buildingScene_;
   buildingScene_ = built;
+  uint64_t firstOrder = nextOrder_;
   try {
     if (entry && entry->builder) entry->builder();
   } catch (const std::exception& ex) {
     Log::Error(str("Scene '", l.name, "' failed to build: ", ex.what()));
   }
   buildingScene_ = prevBuilding;
+  if (target) {
+    uint64_t rank = ++mergeCount_;
+    for (auto& o : objects_)
+      if (o && o->order_ >= firstOrder && o->scene_ == target) o->mergeRank_ = rank;
+  }
   if (--batchDepth_ == 0) {
     auto batch = std::move(batch_);
     batch_.clear();
@@ -823,8 +829,12 @@ void Engine::mergeScenes(int src, int dst) {
       if (l.sceneHandle == src) l.mergeInto = dst;
     return;
   }
+  uint64_t rank = ++mergeCount_;
   for (auto& o : objects_)
-    if (o && o->scene_ == src) o->scene_ = dst;
+    if (o && o->scene_ == src) {
+      o->scene_ = dst;
+      o->mergeRank_ = rank;
+    }
   if (activeScene_ == src) activeScene_ = dst;
   scenes_.erase(src);
 }

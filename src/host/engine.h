@@ -224,6 +224,7 @@ class Engine {
   int batchDepth_ = 0;     // while > 0, new objects wait to be woken together
   std::vector<GameObject*> batch_;
   uint64_t nextOrder_ = 1;
+  uint64_t mergeCount_ = 0;
   uint64_t nextRoutineId_ = 1;
   uint64_t nextInvokeSeq_ = 1;
   int nextHookId_ = 1;

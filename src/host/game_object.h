@@ -138,6 +138,8 @@ class GameObject final : public ObjectBase {
 
   Transform& transform() const { return *transform_; }
   int sceneHandle() const { return scene_; }
+  // Above 0 for an object that came into its scene through a merge; a later merge ranks higher.
+  uint64_t mergeRank() const { return mergeRank_; }
 
   template <class T, class... A>
   T& AddComponent(A&&... args) {
@@ -186,6 +188,7 @@ class GameObject final : public ObjectBase {
   bool activeInHierarchy_ = true;
   int scene_ = 0;
   uint64_t order_ = 0;  // creation order
+  uint64_t mergeRank_ = 0;
   bool pendingWake_ = false;  // created in a batch that has not been woken yet
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

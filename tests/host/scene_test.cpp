@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "host/camera.h"
 #include "host/engine.h"
 #include "host/log.h"
 
@@ -113,4 +114,45 @@ TEST_F(Scenes, TemplatesAndResources) {
   EXPECT_EQ(m->transform().position(), (Vector3{1, 2, 3}));
   EXPECT_NE(m->transform().Find("Title"), nullptr);
   EXPECT_EQ(Instantiate(PrefabRef{}), nullptr);
+}
+
+TEST_F(Scenes, MergedContentCameraIsTheMainCamera) {
+  SceneManager::Register("CamBase", -1, [] {
+    GameObject* g = GameObject::Create("Main Camera");
+    g->setTag("MainCamera");
+    g->AddComponent<Camera>();
+  });
+  SceneManager::Register("CamContent", -1, [] {
+    GameObject* g = GameObject::Create("ShootOutCamera");
+    g->setTag("MainCamera");
+    g->AddComponent<Camera>();
+  });
+  for (bool mergeWhileLoading : {true, false}) {
+    SCOPED_TRACE(mergeWhileLoading ? "merged while loading" : "merged once loaded");
+    SceneManager::LoadScene("CamBase");
+    e.step(0.01);
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->name(), "Main Camera");
+    auto op = SceneManager::LoadSceneAsync("CamContent", LoadSceneMode::Additive);
+    if (mergeWhileLoading) {
+      op->allowSceneActivation = false;
+      e.runFrames(4);
+      SceneManager::MergeScenes(SceneManager::GetSceneByName("CamContent"), SceneManager::GetSceneByName("CamBase"));
+      op->allowSceneActivation = true;
+    }
+    e.runFrames(5);
+    ASSERT_TRUE(op->isDone());
+    if (!mergeWhileLoading)
+      SceneManager::MergeScenes(SceneManager::GetSceneByName("CamContent"), SceneManager::GetSceneByName("CamBase"));
+    ASSERT_NE(Camera::main(), nullptr);
+    EXPECT_EQ(Camera::main()->name(), "ShootOutCamera");
+    // Switched off, the base scene's camera is the main one again.
+    Camera::main()->setEnabled(false);
+    EXPECT_EQ(Camera::main()->name(), "Main Camera");
+  }
+  // A later base load alone has only its own camera.
+  SceneManager::LoadScene("CamBase");
+  e.step(0.01);
+  ASSERT_NE(Camera::main(), nullptr);
+  EXPECT_EQ(Camera::main()->name(), "Main Camera");
 }
