@@ -7,9 +7,13 @@ namespace content {
 // Radius of the ball's sphere collider, in world units. The ball's height checks (lifted to 0.09,
 // "in the air" between 0.122 and 1.0) assume a resting centre just above 0.09.
 inline constexpr float kBallRadius = 0.11f;
-// Mass of the ball's body. Impulses (headers, goal kicks, springs) and the keeper's throw force
-// divide by it; shots that set the velocity directly do not depend on it.
-inline constexpr float kBallMass = 0.43f;
+// Mass of the ball's body, shared by the match, the penalty and the drill scenes. The game gives the
+// ball impulses rather than speeds, and this mass turns them into flights (drag 0.5 in open play):
+// a slide tackle's 25 forward + 30 up pokes it about 11 ahead and 4 high; a goal kick's
+// 80 forward + 50 up carries it from the goal area to about the centre spot; a spring's 25 is a
+// firm knock of about 8 units/s; a keeper's throw of (receiver - ball) x 8 reaches a team-mate
+// 5 away at about 13 units/s. Shots that set the velocity directly do not depend on it.
+inline constexpr float kBallMass = 3.f;
 // Bounciness of the ball's material; a bounce keeps about this fraction of the closing speed
 // (averaged with the surface's), so the rebound height goes with its square.
 inline constexpr float kBallBounciness = 0.6f;
