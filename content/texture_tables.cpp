@@ -39,12 +39,19 @@ std::vector<host::SpriteRef> sprites(const char* kind) {
   return out;
 }
 
+// The shirt textures end with the special offer's shirt (index 18), which has no shop card.
+std::vector<host::TextureRef> shirtTextures() {
+  auto out = textures("shirts");
+  out.push_back(host::makeTexture("Special_Shirt", 512, 512));
+  return out;
+}
+
 }  // namespace
 
 int pictureCount(const char* kind) { return table(kind).count; }
 
 void fillTextureStore(TexturesAssignScript& store) {
-  store.shirts = textures("shirts");
+  store.shirts = shirtTextures();
   store.shorts = textures("shorts");
   store.shoes = textures("shoes");
   store.skins = textures("skins");
@@ -60,7 +67,7 @@ void fillFactoryPictures(InstantiateMenuManager& f) {
   f.balls = sprites("balls");
   f.ballsTextures = textures("balls");
   f.shirtsSprites = sprites("shirts");
-  f.shirtsTextures = textures("shirts");
+  f.shirtsTextures = shirtTextures();
   f.shortsSprites = sprites("shorts");
   f.shortsTextures = textures("shorts");
   f.shoesSprites = sprites("shoes");

@@ -7,6 +7,7 @@
 #include "host/behaviour.h"
 #include "host/render.h"
 #include "host/texture.h"
+#include "state/CustomizationItems.h"
 
 class TexturesAssignScript : public host::Behaviour {
  public:
@@ -25,6 +26,12 @@ class TexturesAssignScript : public host::Behaviour {
   std::vector<std::shared_ptr<host::Material>> skinMaterials;
 
   static TexturesAssignScript* instance() { return TextureInstance.get(); }
+
+  // The table of a kind (balls: Football).
+  const std::vector<host::TextureRef>& table(items::Kind kind) const;
+  // The texture of the worn item of a kind, and for balls of the match ball ("selectedBall"); a stored
+  // index outside the table picks entry 0. Nothing for an empty table.
+  host::TextureRef worn(items::Kind kind) const;
 
   // The first live store wins; a later copy destroys its own object.
   void Awake() override;

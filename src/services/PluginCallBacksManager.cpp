@@ -9,6 +9,7 @@
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/FirebaseManager.h"
+#include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 
@@ -90,18 +91,10 @@ void PluginCallBacksManager::SetAd_After_Goal() {
   GameConstants::AdCondition = m->remote_Data[2].DefaultValue_Number;
 }
 
-void PluginCallBacksManager::setPurchasedInApps(const std::string& name) {
-  host::Prefs::SetInt("all_" + name, 1);
-  host::Prefs::Save();
-  if (checkPurchasedInApps("FullCustomization_")) return;
-  for (const char* panel : {"ShirtPanel_", "ShortPanel_", "SkinPanel_", "ShoePanel_", "HairPanel_"})
-    if (!checkPurchasedInApps(panel)) return;
-  host::Prefs::SetInt("all_FullCustomization_", 1);
-  host::Prefs::Save();
-}
+void PluginCallBacksManager::setPurchasedInApps(const std::string& name) { items::ownWholeCategory(name); }
 
 bool PluginCallBacksManager::checkPurchasedInApps(const std::string& name) const {
-  return host::Prefs::GetInt("all_" + name, 0) == 1;
+  return items::ownsWholeCategory(name);
 }
 
 void PluginCallBacksManager::MatchesWon() {

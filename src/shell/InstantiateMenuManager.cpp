@@ -14,6 +14,7 @@
 #include "menus/RoyalCollectingController.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
+#include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "flow/MenuManager.h"
 
@@ -374,9 +375,12 @@ void InstantiateMenuManager::SpawnInAppPopUpDialogue(int category, bool rewarded
 
 void InstantiateMenuManager::SpawnARandomPopUp() {
   Log::Debug(str("SpawnRandom", GameConstants::rewardAdOfferClicked));
-  static const char* const kCategories[] = {"kits", "shorts", "shoes", "skins", "balls", "Stadium"};
+  // The pop-up's categories (kits, shorts, shoes, skins, balls, stadiums) by their ownership prefixes.
+  static const std::string_view kCategories[] = {items::prefix(items::Kind::Shirts), items::prefix(items::Kind::Shorts),
+                                                 items::prefix(items::Kind::Shoes),  items::prefix(items::Kind::Skins),
+                                                 items::prefix(items::Kind::Balls),  "Stadiums_"};
   int category = host::Random::Range(0, 6);
-  if (host::Prefs::GetInt(str("all_", kCategories[category]), 0) == 1) {
+  if (items::ownsWholeCategory(kCategories[category])) {
     Log::Debug("Return stage ");
     return;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/menu_templates.h"
+#include "host/random.h"
 #include "host/services/analytics.h"
 #include "host/ui/ui.h"
 #include "menus/TexturesAssignScript.h"
@@ -330,4 +331,16 @@ TEST_F(Singletons, ASingletonIsCreatedAgainAfterADestructionButNotAfterQuit) {
   EXPECT_EQ(Lazy::Instance(), nullptr);
   EXPECT_TRUE(host::Log::contains("[Singleton] Instance 'Lazy' already destroyed on application quit. Won't create "
                                   "again - returning null."));
+}
+
+TEST_F(MenuFactory, TheRandomOfferSkipsACategoryTheItemModelHoldsWhole) {
+  std::vector<int> offered;
+  InstantiateMenuManager::setInAppPopUp = [&](int category, bool) { offered.push_back(category); };
+  host::Prefs::SetInt("all_kits", 1);  // not a key the game writes
+  host::Prefs::SetInt("all_FootBallPenal_", 1);
+  host::Prefs::SetInt("all_Stadiums_", 1);
+  host::Random::scriptInts({0, 4, 5, 1});
+  for (int i = 0; i < 4; ++i) factory->SpawnARandomPopUp();
+  InstantiateMenuManager::setInAppPopUp = nullptr;
+  EXPECT_EQ(offered, (std::vector<int>{0, 1})) << "balls and stadiums are owned whole, shirts are not";
 }
