@@ -6,6 +6,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/ui/ui.h"
+#include "scroll_list.h"
 
 using namespace host;
 
@@ -285,4 +286,23 @@ TEST(UiSelection, SelectedObjectIsPerEngineAndEmptiesOnDestroy) {
   }
   Engine e;
   EXPECT_EQ(EventSystem::currentSelectedGameObject(), nullptr);
+}
+
+TEST_F(Ui, AScrollViewMovesItsContentAndReadsItsPositionFromIt) {
+  for (bool withViewport : {false, true}) {
+    SCOPED_TRACE(withViewport);
+    ScrollList list(10, withViewport);  // 1000 high in a 200 high view: 800 to scroll
+    EXPECT_FLOAT_EQ(list.scroll->verticalNormalizedPosition(), 1) << "content top at the view's top";
+    list.scroll->setVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(list.content->anchoredPosition().y, 600, 1e-3) << "three quarters of 800 scrolled";
+    EXPECT_NEAR(list.scroll->verticalNormalizedPosition(), 0.25f, 1e-5);
+    list.content->setAnchoredPosition({0, 800});
+    EXPECT_NEAR(list.scroll->verticalNormalizedPosition(), 0, 1e-5) << "moving the content moves the position";
+    list.scroll->setVerticalNormalizedPosition(-3);
+    EXPECT_NEAR(list.content->anchoredPosition().y, 800, 1e-3);
+  }
+  ScrollList shortList(2);  // no larger than the view: the position is only kept
+  shortList.scroll->setVerticalNormalizedPosition(0.5f);
+  EXPECT_FLOAT_EQ(shortList.scroll->verticalNormalizedPosition(), 0.5f);
+  EXPECT_FLOAT_EQ(shortList.content->anchoredPosition().y, 0);
 }

@@ -1,8 +1,10 @@
 // A scroll view: its content's position as normalised horizontal and vertical positions
 // (0 at the left and bottom, 1 at the right and top), each kept within [0, 1].
+//
+// Along an axis where the content is larger than the view rectangle (the viewport, else the scroll
+// view's own rectangle), the position is where the content stands: setting it moves the content, and
+// moving the content changes it. Along any other axis, or without content, the position is only kept.
 #pragma once
-
-#include <cmath>
 
 #include "host/ui/rect_transform.h"
 
@@ -13,20 +15,24 @@ class ScrollView final : public Component {
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
 
-  float horizontalNormalizedPosition() const { return h_; }
-  float verticalNormalizedPosition() const { return v_; }
-  void setHorizontalNormalizedPosition(float t) { h_ = clamp(t, h_); }
-  void setVerticalNormalizedPosition(float t) { v_ = clamp(t, v_); }
-  Vector2 normalizedPosition() const { return {h_, v_}; }
+  float horizontalNormalizedPosition() const { return position(0); }
+  float verticalNormalizedPosition() const { return position(1); }
+  // Values that are not a number are ignored.
+  void setHorizontalNormalizedPosition(float t) { setPosition(0, t); }
+  void setVerticalNormalizedPosition(float t) { setPosition(1, t); }
+  Vector2 normalizedPosition() const { return {position(0), position(1)}; }
   void setNormalizedPosition(Vector2 p) {
-    setHorizontalNormalizedPosition(p.x);
-    setVerticalNormalizedPosition(p.y);
+    setPosition(0, p.x);
+    setPosition(1, p.y);
   }
 
+  // The viewport, else the scroll view's own rectangle (nullptr when it has neither).
+  RectTransform* viewRect() const;
+
  private:
-  static float clamp(float t, float keep) { return std::isnan(t) ? keep : std::clamp(t, 0.f, 1.f); }
-  float h_ = 0;
-  float v_ = 1;
+  float position(int axis) const;
+  void setPosition(int axis, float t);
+  float kept_[2] = {0, 1};
 };
 
 }  // namespace host
