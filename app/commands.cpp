@@ -5,7 +5,12 @@
 
 namespace app {
 
+const char* const kCommandSummary =
+    "wait SECONDS, click NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
+    "type NAME TEXT, until TEXT SECONDS, screen, expect TEXT, match, quit";
+
 namespace {
+
 std::string_view trim(std::string_view s) {
   const char* ws = " \t\r\n";
   size_t b = s.find_first_not_of(ws);
@@ -13,34 +18,120 @@ std::string_view trim(std::string_view s) {
   size_t e = s.find_last_not_of(ws);
   return s.substr(b, e - b + 1);
 }
+
+std::optional<double> number(std::string_view s) {
+  double v = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || p != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> seconds(std::string_view s) {
+  auto v = number(s);
+  if (!v || *v < 0) return std::nullopt;
+  return v;
+}
+
+// Splits "a b c" into ("a b", "c") at the last blank; the head is empty when there is none.
+std::pair<std::string_view, std::string_view> splitLast(std::string_view s) {
+  size_t sp = s.find_last_of(" \t");
+  if (sp == std::string_view::npos) return {{}, s};
+  return {trim(s.substr(0, sp)), s.substr(sp + 1)};
+}
+
+std::pair<std::string_view, std::string_view> splitFirst(std::string_view s) {
+  size_t sp = s.find_first_of(" \t");
+  if (sp == std::string_view::npos) return {s, {}};
+  return {s.substr(0, sp), trim(s.substr(sp))};
+}
+
+std::string keyList() {
+  std::string out = "A to Z, Alpha0 to Alpha9";
+  for (int k = static_cast<int>(host::KeyCode::Space); k <= static_cast<int>(host::KeyCode::RightControl); ++k)
+    out += ", " + host::keyName(static_cast<host::KeyCode>(k));
+  return out;
+}
+
 }  // namespace
 
 CommandResult parseCommand(std::string_view line) {
   line = trim(line);
   if (line.empty() || line.front() == '#') return {};
-  size_t sp = line.find_first_of(" \t");
-  std::string_view word = line.substr(0, sp);
-  std::string_view rest = sp == std::string_view::npos ? std::string_view{} : trim(line.substr(sp));
+  auto [word, rest] = splitFirst(line);
   auto fail = [](std::string msg) { return CommandResult{std::nullopt, std::move(msg)}; };
+  auto make = [](CommandKind k) {
+    Command c;
+    c.kind = k;
+    return c;
+  };
+  auto ok = [](Command c) { return CommandResult{std::move(c), {}}; };
   auto noArgs = [&](CommandKind k) {
     if (!rest.empty()) return fail("command '" + std::string(word) + "' takes no argument");
-    return CommandResult{Command{k, 0, {}}, {}};
+    return ok(make(k));
+  };
+  auto named = [&](CommandKind k, const char* what) {
+    if (rest.empty()) return fail(std::string(word) + " needs " + what);
+    Command c = make(k);
+    c.arg = rest;
+    return ok(std::move(c));
   };
 
   if (word == "wait") {
-    double s = 0;
-    auto [p, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), s);
-    if (rest.empty() || ec != std::errc() || p != rest.data() + rest.size() || !std::isfinite(s) || s < 0)
-      return fail("wait needs a number of seconds of 0 or more, as in 'wait 2.5'");
-    return {Command{CommandKind::Wait, s, {}}, {}};
+    auto s = seconds(rest);
+    if (!s) return fail("wait needs a number of seconds of 0 or more, as in 'wait 2.5'");
+    Command c = make(CommandKind::Wait);
+    c.seconds = *s;
+    return ok(std::move(c));
   }
-  if (word == "click" || word == "expect") {
-    if (rest.empty()) return fail(std::string(word) + (word == "click" ? " needs a button name" : " needs a text"));
-    return {Command{word == "click" ? CommandKind::Click : CommandKind::Expect, 0, std::string(rest)}, {}};
+  if (word == "click") return named(CommandKind::Click, "a button name");
+  if (word == "press") return named(CommandKind::Press, "a button name");
+  if (word == "release") return named(CommandKind::Release, "a button name");
+  if (word == "expect") return named(CommandKind::Expect, "a text");
+  if (word == "hold" || word == "until") {
+    bool hold = word == "hold";
+    auto [head, tail] = splitLast(rest);
+    auto s = seconds(tail);
+    if (head.empty() || !s)
+      return fail(hold ? "hold needs a button name and a number of seconds of 0 or more, as in 'hold Sprint 1.5'"
+                       : "until needs a text and a number of seconds of 0 or more, as in 'until Kick-off! 5'");
+    Command c = make(hold ? CommandKind::Hold : CommandKind::Until);
+    c.arg = head;
+    c.seconds = *s;
+    return ok(std::move(c));
+  }
+  if (word == "stick") {
+    auto [xs, ys] = splitFirst(rest);
+    auto x = number(xs), y = number(ys);
+    if (!x || !y || std::fabs(*x) > 1 || std::fabs(*y) > 1)
+      return fail("stick needs two numbers from -1 to 1, as in 'stick 0.5 -1' ('stick 0 0' lets go)");
+    Command c = make(CommandKind::Stick);
+    c.x = static_cast<float>(*x);
+    c.y = static_cast<float>(*y);
+    return ok(std::move(c));
+  }
+  if (word == "key") {
+    auto [name, state] = splitFirst(rest);
+    if (name.empty() || (state != "down" && state != "up"))
+      return fail("key needs a key name and down or up, as in 'key Z down'");
+    host::KeyCode k = host::keyFromName(name);
+    if (k == host::KeyCode::None) return fail("key: unknown key '" + std::string(name) + "' (keys: " + keyList() + ")");
+    Command c = make(CommandKind::Key);
+    c.key = k;
+    c.down = state == "down";
+    return ok(std::move(c));
+  }
+  if (word == "type") {
+    auto [name, text] = splitFirst(rest);
+    if (name.empty() || text.empty()) return fail("type needs a field name and a text, as in 'type NameField Lions'");
+    Command c = make(CommandKind::Type);
+    c.arg = name;
+    c.text = text;
+    return ok(std::move(c));
   }
   if (word == "screen") return noArgs(CommandKind::Screen);
+  if (word == "match") return noArgs(CommandKind::Match);
   if (word == "quit") return noArgs(CommandKind::Quit);
-  return fail("unknown command '" + std::string(word) + "' (commands: wait SECONDS, click NAME, screen, expect TEXT, quit)");
+  return fail("unknown command '" + std::string(word) + "' (commands: " + kCommandSummary + ")");
 }
 
 }  // namespace app

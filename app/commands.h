@@ -5,14 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "host/input.h"
+
 namespace app {
 
-enum class CommandKind { Wait, Click, Screen, Expect, Quit };
+enum class CommandKind { Wait, Click, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match };
 
 struct Command {
   CommandKind kind;
-  double seconds = 0;  // wait
-  std::string arg;     // click: the button's object name; expect: the text
+  double seconds = 0;  // wait, hold, until
+  std::string arg;     // click, press, release, hold, type: the object's name; expect, until: the text
+  std::string text;    // type: the text entered
+  float x = 0, y = 0;  // stick
+  host::KeyCode key = host::KeyCode::None;
+  bool down = false;   // key: down or up
 };
 
 struct CommandResult {
@@ -22,5 +28,8 @@ struct CommandResult {
 
 // Parses one line. Blank lines and lines starting with '#' are no command and no error.
 CommandResult parseCommand(std::string_view line);
+
+// One line per command, for the help text and the unknown-command message.
+extern const char* const kCommandSummary;
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/commands.h"
+
 namespace app {
 
 namespace {
@@ -33,7 +35,7 @@ std::string usage() {
          "  --ads MODE         the ad stand-in: none (default: no ad is ever ready), grant (every ad loads,\n"
          "                     shows for 3 s and grants its reward) or skip (rewarded ads close before the reward)\n"
          "  --scene NAME       start in the named scene instead of the splash (development)\n"
-         "commands: wait SECONDS | click NAME | screen | expect TEXT | quit\n";
+         "commands: " + std::string(kCommandSummary) + "\n";
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {

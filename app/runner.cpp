@@ -1,6 +1,7 @@
 #include "app/runner.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -14,8 +15,10 @@
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/log.h"
+#include "host/input.h"
 #include "host/services/analytics.h"
-#include "host/ui/button.h"
+#include "host/ui/ui.h"
+#include "match/MatchLine.h"
 
 namespace app {
 
@@ -102,6 +105,11 @@ int Runner::run() {
     else if (mode == host::LoadSceneMode::Additive) out_ << " (additive)";
     out_ << "\n";
   });
+  host::Screens::current().changed.add(nullptr, "console", [this](const host::ScreenChange& c) {
+    using K = host::ScreenChange::Kind;
+    if (c.kind == K::Shown) out_ << "screen opened: " << c.name << "\n";
+    else if (c.kind == K::Hidden || c.wasOpen) out_ << "screen closed: " << c.name << "\n";
+  });
   host::SceneManager::LoadScene(options_.scene.empty() ? content::startScene() : options_.scene);
   // The load takes effect at the end of the first frame; the scene's objects start in the second.
   stepFrame();
@@ -135,6 +143,8 @@ int Runner::run() {
     out_ << "interrupted\n";
     status_ = 130;
   }
+  out_ << "ran " << host::formatFloat(std::round(gameTime() * 1000) / 1000) << " s of game time in " << engine_->clock().frameCount
+       << " frames\n";
   finish();
   return status_;
 }
@@ -154,21 +164,100 @@ bool Runner::execute(const Command& c) {
       out_ << describeScreens();
       return true;
     case CommandKind::Click: {
-      ButtonLookup r = findButton(c.arg);
-      if (!r.button) return failed(r.message);
+      auto r = findButton(c.arg);
+      if (!r.widget) return failed(r.message);
       out_ << "click " << r.message << "\n";
-      r.button->Press();
+      r.widget->Press();
       reportScreens();
       return !stop_;
+    }
+    case CommandKind::Press:
+    case CommandKind::Hold: {
+      const char* verb = c.kind == CommandKind::Press ? "press" : "hold";
+      auto r = findButton(c.arg, verb);
+      if (!r.widget) return failed(r.message);
+      for (auto& h : held_)
+        if (h.get() == r.widget) return failed(std::string(verb) + " " + c.arg + ": the button is held already");
+      out_ << verb << " " << r.message << "\n";
+      host::Ref<host::Button> button(r.widget);
+      r.widget->PointerDown();
+      if (button && button->pressed()) held_.push_back(button);
+      reportScreens();
+      if (c.kind == CommandKind::Press) return !stop_;
+      runFor(c.seconds);
+      if (button && button->pressed()) letGo(*button);
+      return !stop_;
+    }
+    case CommandKind::Release: {
+      std::string message;
+      if (!release(c.arg, message)) return failed(message);
+      return !stop_;
+    }
+    case CommandKind::Stick: {
+      auto r = findStick();
+      if (!r.widget) return failed(r.message);
+      r.widget->Hold({c.x, c.y});
+      if (r.widget->held())
+        out_ << "stick " << r.message << " held at " << host::formatFloat(c.x) << " " << host::formatFloat(c.y) << "\n";
+      else
+        out_ << "stick " << r.message << " released\n";
+      return true;
+    }
+    case CommandKind::Key:
+      if (c.down) host::Input::pressKey(c.key);
+      else host::Input::releaseKey(c.key);
+      out_ << "key " << host::keyName(c.key) << (c.down ? " down" : " up") << "\n";
+      return true;
+    case CommandKind::Type: {
+      auto r = findInputField(c.arg);
+      if (!r.widget) return failed(r.message);
+      out_ << "type " << r.message << " \"" << c.text << "\"\n";
+      r.widget->Enter(c.text);
+      reportScreens();
+      return !stop_;
+    }
+    case CommandKind::Until: {
+      double start = gameTime();
+      while (!textVisible(c.arg)) {
+        if (gameTime() - start >= c.seconds - 1e-9)
+          return failed("until: no visible text contained \"" + c.arg + "\" within " + host::formatFloat(c.seconds) +
+                        " s");
+        if (stop_ || timeUp() || interrupted()) return true;  // the run is ending anyway
+        stepFrame();
+      }
+      out_ << "until: found \"" << c.arg << "\" after " << host::formatFloat(gameTime() - start) << " s\n";
+      return true;
     }
     case CommandKind::Expect:
       if (!textVisible(c.arg)) return failed("expect: no visible text contains \"" + c.arg + "\"");
       out_ << "expect: found \"" << c.arg << "\"\n";
       return true;
+    case CommandKind::Match:
+      out_ << MatchLine().value_or("no match") << "\n";
+      return true;
     case CommandKind::Quit:
       return false;
   }
   return true;
+}
+
+bool Runner::release(const std::string& name, std::string& message) {
+  std::erase_if(held_, [](const host::Ref<host::Button>& b) { return !b || !b->pressed(); });
+  for (auto it = held_.begin(); it != held_.end(); ++it) {
+    if ((*it)->gameObject().name() != name) continue;
+    letGo(**it);
+    return true;
+  }
+  message = "release " + name + ": no held button has that name";
+  if (held_.empty()) {
+    message += "; no button is held";
+  } else {
+    std::vector<std::string> names;
+    for (auto& b : held_) names.push_back(b->gameObject().name());
+    message += "; held: ";
+    for (size_t i = 0; i < names.size(); ++i) message += (i ? ", " : "") + names[i];
+  }
+  return false;
 }
 
 double Runner::gameTime() const { return engine_->clock().unscaledTime; }
@@ -181,7 +270,6 @@ void Runner::stepFrame() {
     std::this_thread::sleep_until(pace_->start + std::chrono::duration<double>(paceFrames_ * kFrame));
   }
   engine_->step(kFrame);
-  reportScreens();
   if (engine_->quitting()) stop_ = true;
 }
 
@@ -190,20 +278,14 @@ void Runner::runFor(double seconds) {
   while (!stop_ && !timeUp() && !interrupted() && gameTime() < until - 1e-9) stepFrame();
 }
 
-void Runner::reportScreens() {
-  std::vector<std::pair<uint64_t, std::string>> now;
-  for (auto& s : openScreens()) now.emplace_back(s.id, s.root);
-  auto has = [](const auto& list, uint64_t id) {
-    for (auto& [i, n] : list)
-      if (i == id) return true;
-    return false;
-  };
-  for (auto& [id, name] : screens_)
-    if (!has(now, id)) out_ << "screen closed: " << name << "\n";
-  for (auto& [id, name] : now)
-    if (!has(screens_, id)) out_ << "screen opened: " << name << "\n";
-  screens_ = std::move(now);
+void Runner::letGo(host::Button& b) {
+  std::erase_if(held_, [&](const host::Ref<host::Button>& h) { return h.get() == &b; });
+  out_ << "release " << pathOf(b) << "\n";
+  b.PointerUp();
+  reportScreens();
 }
+
+void Runner::reportScreens() { host::Screens::current().refresh(); }
 
 void Runner::finish() {
   engine_->quit();

@@ -1,20 +1,24 @@
 // One run of the game: sets up the host from the options, loads the start scene, steps the main
 // loop and carries out the commands, printing what a person would see.
 //
-// Exit status: 0 for a run that ended normally, 1 when an expect or click command failed in a
-// script, 2 for a bad option, a bad script or a data folder that cannot be used, 130 when
+// Exit status: 0 for a run that ended normally, 1 when a command failed in a script (a click,
+// press, release, hold, stick, type, until or expect), 2 for a bad option, a bad script or a data folder that cannot be used, 130 when
 // interrupted (the run still ends in order).
 #pragma once
 
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/line_source.h"
 #include "app/options.h"
 
+#include "host/object.h"
+
 namespace host {
+class Button;
 class Engine;
 }
 
@@ -34,7 +38,11 @@ class Runner {
   bool execute(const Command& c);
   void stepFrame();
   void runFor(double seconds);
+  // Compares the open screens now; changes are printed as they are raised.
   void reportScreens();
+  // Lets go of the held button of that name; false with a message when none is held.
+  bool release(const std::string& name, std::string& message);
+  void letGo(host::Button& b);
   bool timeUp() const;
   double gameTime() const;
   void finish();
@@ -43,7 +51,7 @@ class Runner {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<host::Engine> engine_;
-  std::vector<std::pair<uint64_t, std::string>> screens_;  // open screens last reported
+  std::vector<host::Ref<host::Button>> held_;  // buttons pressed and not yet released
   int status_ = 0;
   bool scripted_ = false;
   bool stop_ = false;

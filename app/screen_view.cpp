@@ -1,8 +1,10 @@
 #include "app/screen_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/engine.h"
+#include "host/log.h"
 #include "host/ui/ui.h"
 
 namespace app {
@@ -19,13 +21,13 @@ void walk(host::GameObject& obj, F&& f) {
   for (host::Transform* t : obj.transform().children()) walk(t->gameObject(), f);
 }
 
-std::string pathOf(const host::GameObject& g) {
+std::string pathOfObject(const host::GameObject& g) {
   std::string p = g.name();
   for (host::Transform* t = g.transform().parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
   return p;
 }
 
-// The first visible text on or below a button: its label.
+// The first visible text on or below a widget: its label.
 std::string labelOf(host::GameObject& g) {
   std::string label;
   walk(g, [&](host::GameObject& o) {
@@ -44,9 +46,9 @@ std::string quoted(std::string_view s) {
   return q;
 }
 
-std::string describeButton(host::Button& b) {
-  std::string d = pathOf(b.gameObject());
-  std::string label = labelOf(b.gameObject());
+std::string describeWidget(host::Component& w) {
+  std::string d = pathOfObject(w.gameObject());
+  std::string label = labelOf(w.gameObject());
   if (!label.empty()) d += " (" + quoted(label) + ")";
   return d;
 }
@@ -57,7 +59,52 @@ std::string joined(const std::vector<std::string>& v, const char* sep = ", ") {
   return out;
 }
 
+std::string percent(float fraction) {
+  return std::to_string(static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * 100))) + "%";
+}
+
+// The widgets of type W named name: the one usable one, or a message that says why there is none.
+template <class W>
+WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const char* kind, const char* kinds,
+                           const char* toUse) {
+  std::vector<W*> named, usable;
+  std::vector<std::string> others;
+  for (auto* w : host::FindObjectsOfType<W>(true)) {
+    if (!w->alive()) continue;
+    if (w->gameObject().name() == name) {
+      named.push_back(w);
+      if (w->usable()) usable.push_back(w);
+    } else if (w->usable() && std::find(others.begin(), others.end(), w->gameObject().name()) == others.end()) {
+      others.push_back(w->gameObject().name());
+    }
+  }
+  std::string head = std::string(verb) + " " + std::string(name) + ": ";
+  if (usable.size() == 1) return {usable.front(), describeWidget(*usable.front())};
+  if (usable.size() > 1) {
+    std::vector<std::string> c;
+    for (auto* w : usable) c.push_back(describeWidget(*w));
+    return {nullptr, head + std::to_string(usable.size()) + " active, interactable " + kinds +
+                         " have that name: " + joined(c, "; ")};
+  }
+  std::string msg = head + "no active, interactable " + kind + " has that name";
+  if (!named.empty()) {
+    std::vector<std::string> c;
+    for (auto* w : named) {
+      const char* why = !w->gameObject().activeInHierarchy() ? "inactive"
+                        : !w->enabled()                      ? "disabled"
+                                                             : "not interactable";
+      c.push_back(pathOfObject(w->gameObject()) + " is " + why);
+    }
+    msg += " (" + joined(c, "; ") + ")";
+  }
+  msg += others.empty() ? std::string("; there is no ") + kind + " to " + toUse
+                        : std::string("; ") + kinds + " to " + toUse + ": " + joined(others);
+  return {nullptr, msg};
+}
+
 }  // namespace
+
+std::string pathOf(const host::Button& b) { return pathOfObject(b.gameObject()); }
 
 std::vector<ScreenInfo> openScreens() {
   std::vector<ScreenInfo> out;
@@ -66,10 +113,30 @@ std::vector<ScreenInfo> openScreens() {
     s.id = c->gameObject().instanceId();
     s.root = c->gameObject().name();
     walk(c->gameObject(), [&](host::GameObject& o) {
-      for (auto* t : o.GetComponents<host::Text>())
-        if (shown(*t) && !t->text().empty()) s.texts.push_back(t->text());
-      for (auto* b : o.GetComponents<host::Button>())
-        if (b->usable()) s.buttons.push_back(o.name());
+      for (auto& comp : o.components()) {
+        host::Component* k = comp.get();
+        if (!k->alive()) continue;
+        if (auto* t = dynamic_cast<host::Text*>(k)) {
+          if (shown(*t) && !t->text().empty()) s.texts.push_back(t->text());
+        } else if (auto* f = dynamic_cast<host::InputField*>(k)) {
+          if (shown(*f)) s.inputs.push_back(o.name() + " " + quoted(f->text()));
+        } else if (auto* i = dynamic_cast<host::Image*>(k)) {
+          if (shown(*i) && i->type() == host::Image::Type::Filled) s.bars.push_back(o.name() + " " + percent(i->fillAmount()));
+        } else if (auto* sl = dynamic_cast<host::Slider*>(k)) {
+          if (shown(*sl))
+            s.bars.push_back(o.name() + " " + percent(sl->normalizedValue()) + " (" + host::formatFloat(sl->value()) +
+                             " of " + host::formatFloat(sl->minValue()) + " to " + host::formatFloat(sl->maxValue()) + ")");
+        } else if (auto* st = dynamic_cast<host::OnScreenStick*>(k)) {
+          if (st->shown()) {
+            std::string d = o.name();
+            if (st->held())
+              d += " held at " + host::formatFloat(st->value().x) + " " + host::formatFloat(st->value().y);
+            s.sticks.push_back(d);
+          }
+        } else if (auto* b = dynamic_cast<host::Button*>(k)) {
+          if (b->usable()) s.buttons.push_back(o.name() + (b->pressed() ? " (held)" : ""));
+        }
+      }
     });
     out.push_back(std::move(s));
   }
@@ -92,40 +159,23 @@ bool textVisible(std::string_view fragment) {
   return false;
 }
 
-ButtonLookup findButton(std::string_view name) {
-  std::vector<host::Button*> named, usable;
-  std::vector<std::string> others;
-  for (auto* b : host::FindObjectsOfType<host::Button>(true)) {
-    if (!b->alive()) continue;
-    if (b->gameObject().name() == name) {
-      named.push_back(b);
-      if (b->usable()) usable.push_back(b);
-    } else if (b->usable() && std::find(others.begin(), others.end(), b->gameObject().name()) == others.end()) {
-      others.push_back(b->gameObject().name());
-    }
-  }
-  if (usable.size() == 1) {
-    return {usable.front(), describeButton(*usable.front())};
-  }
-  if (usable.size() > 1) {
-    std::vector<std::string> c;
-    for (auto* b : usable) c.push_back(describeButton(*b));
-    return {nullptr, "click " + std::string(name) + ": " + std::to_string(usable.size()) +
-                       " active, interactable buttons have that name: " + joined(c, "; ")};
-  }
-  std::string msg = "click " + std::string(name) + ": no active, interactable button has that name";
-  if (!named.empty()) {
-    std::vector<std::string> c;
-    for (auto* b : named) {
-      const char* why = !b->gameObject().activeInHierarchy() ? "inactive"
-                        : !b->enabled()                      ? "disabled"
-                                                             : "not interactable";
-      c.push_back(pathOf(b->gameObject()) + " is " + why);
-    }
-    msg += " (" + joined(c, "; ") + ")";
-  }
-  msg += others.empty() ? "; there is no button to click" : "; buttons to click: " + joined(others);
-  return {nullptr, msg};
+WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb) {
+  return findUsable<host::Button>(name, verb, "button", "buttons", verb == "click" ? "click" : "press");
+}
+
+WidgetLookup<host::InputField> findInputField(std::string_view name) {
+  return findUsable<host::InputField>(name, "type", "input field", "input fields", "fill");
+}
+
+WidgetLookup<host::OnScreenStick> findStick() {
+  std::vector<host::OnScreenStick*> sticks;
+  for (auto* s : host::FindObjectsOfType<host::OnScreenStick>())
+    if (s->shown()) sticks.push_back(s);
+  if (sticks.size() == 1) return {sticks.front(), pathOfObject(sticks.front()->gameObject())};
+  if (sticks.empty()) return {nullptr, "stick: no stick is shown"};
+  std::vector<std::string> c;
+  for (auto* s : sticks) c.push_back(pathOfObject(s->gameObject()));
+  return {nullptr, "stick: " + std::to_string(sticks.size()) + " sticks are shown: " + joined(c, "; ")};
 }
 
 std::string describeScreens() {
@@ -135,6 +185,9 @@ std::string describeScreens() {
   for (auto& s : screens) {
     out += "screen " + s.root + "\n";
     for (auto& t : s.texts) out += "  text " + quoted(t) + "\n";
+    for (auto& i : s.inputs) out += "  input " + i + "\n";
+    for (auto& b : s.bars) out += "  bar " + b + "\n";
+    for (auto& st : s.sticks) out += "  stick " + st + "\n";
     for (auto& b : s.buttons) out += "  button " + b + "\n";
   }
   auto world = worldTexts();
@@ -142,6 +195,7 @@ std::string describeScreens() {
     out += "world\n";
     for (auto& t : world) out += "  text " + quoted(t) + "\n";
   }
+  out += "time scale " + host::formatFloat(host::Time::timeScale()) + "\n";
   return out;
 }
 

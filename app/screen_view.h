@@ -1,4 +1,5 @@
-// What a person sees, as text: the open screens with their texts and buttons, and tapping a button by name.
+// What a person sees, as text: the open screens with their texts and widgets, and finding a
+// widget by name for the commands that operate it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 
 namespace host {
 class Button;
+class InputField;
+class OnScreenStick;
 }
 
 namespace app {
@@ -16,6 +19,9 @@ struct ScreenInfo {
   uint64_t id = 0;  // the root object's instance id
   std::string root;
   std::vector<std::string> texts;    // visible texts, in hierarchy order
+  std::vector<std::string> inputs;   // active input fields: name and text
+  std::vector<std::string> bars;     // filled images and sliders: name and fill
+  std::vector<std::string> sticks;   // shown sticks: name and where the thumb is held
   std::vector<std::string> buttons;  // active, interactable buttons by object name
 };
 
@@ -26,11 +32,19 @@ std::vector<std::string> worldTexts();
 // Whether any visible text, on a screen or in the world, contains the fragment.
 bool textVisible(std::string_view fragment);
 
-struct ButtonLookup {
-  host::Button* button = nullptr;  // the one active, interactable button of that name
-  std::string message;             // the button's path and label, or why there is none
+// The one active, interactable widget of a name, or why there is none. verb starts the message
+// ("click Play: ...").
+template <class W>
+struct WidgetLookup {
+  W* widget = nullptr;
+  std::string message;  // the widget's path (and label), or why there is none
 };
-ButtonLookup findButton(std::string_view name);
+WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb = "click");
+WidgetLookup<host::InputField> findInputField(std::string_view name);
+// The one stick shown, or why there is none.
+WidgetLookup<host::OnScreenStick> findStick();
+
+std::string pathOf(const host::Button& b);
 
 // Renders the screens (and world texts) for the screen command.
 std::string describeScreens();

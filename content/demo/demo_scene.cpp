@@ -1,6 +1,7 @@
 #include "content/demo/demo_scene.h"
 
 #include "host/engine.h"
+#include "host/input.h"
 #include "host/log.h"
 #include "host/prefs.h"
 #include "host/random.h"
@@ -43,6 +44,13 @@ class DemoMenu final : public host::Behaviour {
   host::Ref<host::Text> plays;
   host::Ref<host::Text> toss;
   host::Ref<host::GameObject> popup;
+  // Shown from the kick-off: the stick, a sprint button to hold and a stamina bar.
+  host::Ref<host::GameObject> controls;
+  host::Ref<host::Button> sprint;
+  host::Ref<host::Text> move;
+  host::Ref<host::Text> sprintFrames;
+  host::Ref<host::Text> jump;
+  host::Ref<host::Image> stamina;
 
   DemoMenu() {
     exposeMethod("OnPlay", [this] { OnPlay(); });
@@ -53,6 +61,7 @@ class DemoMenu final : public host::Behaviour {
     exposeMethod("KickOff", [this] {
       setTitle("Kick-off!");
       if (popup) host::Destroy(popup.get());
+      if (controls) controls->SetActive(true);
     });
   }
 
@@ -60,6 +69,18 @@ class DemoMenu final : public host::Behaviour {
     showPlays();
     if (toss) toss->setText(host::Random::Range(0, 2) == 0 ? "Coin toss: Heads" : "Coin toss: Tails");
     host::Log::Debug("Demo menu ready");
+  }
+
+  void Update() override {
+    if (!controls || !controls->activeInHierarchy()) return;
+    if (move)
+      move->setText(host::str("Move ", host::Input::GetAxis("Horizontal"), " ", host::Input::GetAxis("Vertical")));
+    if (sprint && sprint->pressed()) {
+      ++heldFrames_;
+      if (sprintFrames) sprintFrames->setText(host::str("Sprint held for ", heldFrames_, " frames"));
+      if (stamina) stamina->setFillAmount(stamina->fillAmount() - 0.01f);
+    }
+    if (jump) jump->setText(host::Input::GetKey(host::KeyCode::Space) ? "Jump!" : "");
   }
 
  private:
@@ -74,6 +95,7 @@ class DemoMenu final : public host::Behaviour {
     Invoke("KickOff", 2);
   }
   static constexpr const char* kPlaysKey = "DemoPlays";
+  int heldFrames_ = 0;
   void showPlays() {
     if (plays) plays->setText(host::str("Plays: ", host::Prefs::GetInt(kPlaysKey)));
   }
@@ -96,6 +118,31 @@ void buildDemoScene() {
   for (int i = 1; i <= 2; ++i)
     addButton(*cards, "Card", host::str("Card ", i)).onClick.AddBinding(root, "OnCard", i);
   addButton(*root, "Locked", "Locked").setInteractable(false);
+
+  host::GameObject* name = host::GameObject::Create("NameField", &root->transform());
+  name->AddComponent<host::RectTransform>();
+  auto& field = name->AddComponent<host::InputField>();
+  host::Text& captain = addText(*root, "Captain", "");
+  field.onEndEdit.AddListener(&menu, [c = host::Ref<host::Text>(&captain)](host::GameObject* g) {
+    if (c && g) c->setText("Captain: " + g->GetComponent<host::InputField>()->text());
+  });
+
+  host::GameObject* controls = host::GameObject::Create("Controls", &root->transform());
+  controls->AddComponent<host::RectTransform>();
+  controls->SetActive(false);
+  menu.controls = controls;
+  host::GameObject* stick = host::GameObject::Create("Stick", &controls->transform());
+  stick->AddComponent<host::RectTransform>();
+  stick->AddComponent<host::OnScreenStick>();
+  menu.move = &addText(*controls, "Move", "");
+  menu.sprint = &addButton(*controls, "Sprint", "Sprint");
+  menu.sprintFrames = &addText(*controls, "SprintFrames", "");
+  menu.jump = &addText(*controls, "Jump", "");
+  host::GameObject* bar = host::GameObject::Create("Stamina", &controls->transform());
+  bar->AddComponent<host::RectTransform>();
+  auto& fill = bar->AddComponent<host::Image>();
+  fill.setType(host::Image::Type::Filled);
+  menu.stamina = &fill;
 }
 
 }  // namespace

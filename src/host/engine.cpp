@@ -104,21 +104,49 @@ void Engine::setTimeScale(float s) {
 int Engine::addHook(Phase phase, std::function<void()> fn, int order) {
   int id = nextHookId_++;
   Hook h{id, phase, order, std::move(fn)};
+  if (hookDepth_ > 0) {
+    // Joins once the running hooks are done.
+    addedHooks_.push_back(std::move(h));
+    return id;
+  }
+  insertHook(std::move(h));
+  return id;
+}
+void Engine::insertHook(Hook h) {
   auto pos = std::upper_bound(hooks_.begin(), hooks_.end(), h, [](const Hook& a, const Hook& b) {
     return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
   });
   hooks_.insert(pos, std::move(h));
-  return id;
 }
 void Engine::removeHook(int id) {
-  std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+  if (std::erase_if(addedHooks_, [id](const Hook& h) { return h.id == id; })) return;
+  for (auto& h : hooks_)
+    if (h.id == id) {
+      h.id = 0;  // skipped from now on, erased once no hooks run
+      removedHooks_ = true;
+    }
+  if (hookDepth_ == 0 && removedHooks_) {
+    std::erase_if(hooks_, [](const Hook& h) { return h.id == 0; });
+    removedHooks_ = false;
+  }
 }
 void Engine::runHooks(Phase p) {
-  // Copy: a hook may add or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (auto& h : hooks_)
-    if (h.phase == p) fns.push_back(h.fn);
-  for (auto& f : fns) f();
+  // A hook added while hooks run runs from the next pass; a removed one is not called again.
+  ++hookDepth_;
+  auto first = std::lower_bound(hooks_.begin(), hooks_.end(), p, [](const Hook& h, Phase ph) { return h.phase < ph; });
+  for (size_t i = static_cast<size_t>(first - hooks_.begin()); i < hooks_.size() && hooks_[i].phase == p; ++i)
+    if (hooks_[i].id != 0) hooks_[i].fn();
+  if (--hookDepth_ == 0) {
+    if (removedHooks_) {
+      std::erase_if(hooks_, [](const Hook& h) { return h.id == 0; });
+      removedHooks_ = false;
+    }
+    if (!addedHooks_.empty()) {
+      auto added = std::move(addedHooks_);
+      addedHooks_.clear();
+      for (auto& h : added) insertHook(std::move(h));
+    }
+  }
 }
 
 int Engine::addQuitHandler(std::function<void()> fn) {
@@ -153,6 +181,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
 
 void Engine::registerComponent(Component& c) {
   c.order_ = nextOrder_++;
+  ++structureVersion_;
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   behaviours_.push_back(b);
@@ -243,6 +272,7 @@ GameObject* Engine::instantiate(const Prefab& prefab, Transform* parent, const V
 
 void Engine::killObject(GameObject& obj) {
   if (!obj.alive()) return;
+  ++structureVersion_;
   std::vector<GameObject*> stack{&obj};
   while (!stack.empty()) {
     GameObject* g = stack.back();
@@ -272,6 +302,7 @@ void Engine::destroy(Component* c) {
     return;
   }
   c->markDead();
+  ++structureVersion_;
   componentDestroyQueue_.push_back(c);
 }
 
@@ -444,6 +475,7 @@ void Engine::step(double realSeconds) {
   for (auto& l : loads) loadSceneNow(l.name, l.buildIndex, l.mode);
   if (deadCount_ > 0 || !loads.empty()) processDestroys();
   compact();
+  runHooks(Phase::FrameEnd);
 }
 
 void Engine::fixedStep() {

@@ -11,7 +11,7 @@
 //   hooks after routines (tweens, audio), then animation
 //   after-frame calls (LateUpdate), hooks after late update
 //   routines waiting for the end of the frame, end-of-frame hooks (replay recording)
-//   deferred destroys, then synchronous scene loads
+//   deferred destroys, then synchronous scene loads, then frame-end hooks (screen changes)
 // Within each phase objects run in creation order. When a scene loads or a template is
 // instantiated, every new object is woken and enabled before any of them starts.
 #pragma once
@@ -39,6 +39,7 @@ enum class Phase {
   Animation,      // animators
   AfterLateUpdate,
   EndOfFrame,     // replay recording
+  FrameEnd,       // after destroys and scene loads: what the frame left (open screens)
 };
 
 // Per-engine state of a host service (physics world, input, audio, ...).
@@ -146,6 +147,10 @@ class Engine {
   void cancelInvoke(Behaviour& owner, std::string_view name);  // empty name: all
   bool isInvoking(const Behaviour& owner, std::string_view name) const;
   void beginWait(Routine::Handle h, WaitState w);
+  // Changes whenever a component is added or destroyed, an object dies, changes its active state
+  // in the hierarchy or its parent, or a canvas is switched on or off.
+  uint64_t structureVersion() const { return structureVersion_; }
+  void structureChanged() { ++structureVersion_; }
 
   // Time values read through Time.
   struct Clock {
@@ -178,6 +183,7 @@ class Engine {
   };
 
   void registerComponent(Component& c);
+  void insertHook(Hook h);
   void wake(GameObject& root);
   void activate(GameObject& obj);
   void deactivate(GameObject& obj);
@@ -209,7 +215,11 @@ class Engine {
     double at;
   };
   std::vector<TimedDestroy> timedDestroys_;
-  std::vector<Hook> hooks_;
+  std::vector<Hook> hooks_;  // by phase, then order; id 0: removed
+  std::vector<Hook> addedHooks_;  // added while hooks run
+  int hookDepth_ = 0;
+  bool removedHooks_ = false;
+  uint64_t structureVersion_ = 1;
   std::vector<std::pair<int, std::function<void()>>> quitHandlers_;
   std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode, const std::string&)>>> sceneLoaded_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;

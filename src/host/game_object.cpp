@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
     localScale_ = {safeDiv(ws.x, ps.x), safeDiv(ws.y, ps.y), safeDiv(ws.z, ps.z)};
   }
   touch();
+  Engine::current().structureChanged();
   gameObject().refreshActive(p ? p->gameObject().activeInHierarchy() : true);
 }
 
@@ -202,6 +203,7 @@ void GameObject::refreshActive(bool parentActive) {
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   Engine& e = Engine::current();
+  e.structureChanged();
   if (now) e.activate(*this);
   else e.deactivate(*this);
   auto kids = transform_->children();  // callbacks may reparent

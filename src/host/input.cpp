@@ -13,23 +13,27 @@ struct KeyName {
   const char* name;
 };
 constexpr std::array<KeyName, 15> kNamedKeys{{
-    {KeyCode::Space, "space"},
-    {KeyCode::Return, "return"},
-    {KeyCode::Escape, "escape"},
-    {KeyCode::Backspace, "backspace"},
-    {KeyCode::Tab, "tab"},
-    {KeyCode::Comma, "comma"},
-    {KeyCode::Period, "period"},
-    {KeyCode::UpArrow, "uparrow"},
-    {KeyCode::DownArrow, "downarrow"},
-    {KeyCode::LeftArrow, "leftarrow"},
-    {KeyCode::RightArrow, "rightarrow"},
-    {KeyCode::LeftShift, "leftshift"},
-    {KeyCode::RightShift, "rightshift"},
-    {KeyCode::LeftControl, "leftcontrol"},
-    {KeyCode::RightControl, "rightcontrol"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Return, "Return"},
+    {KeyCode::Escape, "Escape"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Comma, "Comma"},
+    {KeyCode::Period, "Period"},
+    {KeyCode::UpArrow, "UpArrow"},
+    {KeyCode::DownArrow, "DownArrow"},
+    {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::RightArrow, "RightArrow"},
+    {KeyCode::LeftShift, "LeftShift"},
+    {KeyCode::RightShift, "RightShift"},
+    {KeyCode::LeftControl, "LeftControl"},
+    {KeyCode::RightControl, "RightControl"},
 }};
-
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
 std::string keyId(KeyCode k) { return std::to_string(static_cast<int>(k)); }
 std::string mouseId(int button) { return std::to_string(button); }
 
@@ -45,8 +49,17 @@ KeyCode keyFromName(std::string_view name) {
   if (lower.size() == 6 && lower.starts_with("alpha") && std::isdigit(static_cast<unsigned char>(lower[5])))
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (lower[5] - '0'));
   for (auto& k : kNamedKeys)
-    if (lower == k.name) return k.key;
+    if (sameIgnoringCase(lower, k.name)) return k.key;
   return KeyCode::None;
+}
+
+std::string keyName(KeyCode key) {
+  int k = static_cast<int>(key);
+  if (key >= KeyCode::A && key <= KeyCode::Z) return std::string(1, static_cast<char>('A' + (k - static_cast<int>(KeyCode::A))));
+  if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) return "Alpha" + std::to_string(k - static_cast<int>(KeyCode::Alpha0));
+  for (auto& n : kNamedKeys)
+    if (n.key == key) return n.name;
+  return "None";
 }
 
 // ---------------- service ----------------

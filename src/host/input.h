@@ -28,6 +28,8 @@ enum class KeyCode {
 };
 // "A", "z", "Alpha1", "comma", "Space", ... (case ignored); None when unknown.
 KeyCode keyFromName(std::string_view name);
+// The name keyFromName reads back: "A", "Alpha1", "Space", "UpArrow", ...
+std::string keyName(KeyCode key);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

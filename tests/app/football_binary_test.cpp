@@ -85,6 +85,16 @@ class Binary : public ::testing::Test {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// Every part appears in the output, one after the other.
+void expectInOrder(const std::string& out, const std::vector<std::string>& parts) {
+  size_t at = 0;
+  for (auto& part : parts) {
+    size_t found = out.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << out;
+    at = found + part.size();
+  }
+}
+
 }  // namespace
 
 TEST_F(Binary, ScriptDrivesTheDemoScene) {
@@ -112,12 +122,7 @@ TEST_F(Binary, ScriptDrivesTheDemoScene) {
       "screen closed: DemoPopup\n",
       "expect: found \"Kick-off!\"\n",
   };
-  size_t at = 0;
-  for (auto& part : inOrder) {
-    size_t found = r.out.find(part, at);
-    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << r.out;
-    at = found + part.size();
-  }
+  expectInOrder(r.out, inOrder);
   EXPECT_FALSE(has(r.out, "never reached"));
   std::string log = readFile(data / "football.log");
   EXPECT_TRUE(has(log, "Demo menu ready")) << log;
@@ -273,12 +278,7 @@ TEST_F(Binary, BootsThroughTheSplashToTheHomeScreenAndCountsLaunches) {
       "screen WelcomeMenu\n",
       "expect: found \"QUICK MATCH\"\n",
   };
-  size_t at = 0;
-  for (auto& part : inOrder) {
-    size_t found = r.out.find(part, at);
-    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << r.out;
-    at = found + part.size();
-  }
+  expectInOrder(r.out, inOrder);
   EXPECT_FALSE(has(r.out, "[error]")) << r.out;
 
   RunResult second = script(boot, {}, {});
@@ -301,4 +301,97 @@ TEST_F(Binary, EventsLogOfAShortRunShowsTheStartUpEvents) {
     EXPECT_EQ(has(log, "analytics ad_banner\n"), c.bannerKinds) << log;
     EXPECT_FALSE(has(log, "ENTER_")) << log;  // no unit id or service key
   }
+}
+
+TEST_F(Binary, PlayCommandsHoldButtonsMoveTheStickAndWait) {
+  RunResult r = script(
+      "type NameField Lions\n"
+      "click Play\n"
+      "until Kick-off! 5\n"
+      "stick 0.5 -1\n"
+      "press Sprint\n"
+      "wait 0.5\n"
+      "screen\n"
+      "release Sprint\n"
+      "key space down\n"
+      "wait 0.1\n"
+      "expect Jump!\n"
+      "key Space up\n"
+      "hold Sprint 0.25\n"
+      "stick 0 0\n"
+      "wait 0.1\n"
+      "screen\n"
+      "match\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> inOrder = {
+      "type DemoMenu/NameField \"Lions\"\n",
+      "until: found \"Kick-off!\" after 2 s\n",
+      "stick DemoMenu/Controls/Stick held at 0.5 -1\n",
+      "press DemoMenu/Controls/Sprint (\"Sprint\")\n",
+      // A press stays held across frames: the menu counts 30 frames in half a second.
+      "  text \"Captain: Lions\"\n  text \"Move 0.5 -1\"\n  text \"Sprint\"\n  text \"Sprint held for 30 frames\"\n",
+      "  input NameField \"Lions\"\n  bar Stamina 70%\n  stick Stick held at 0.5 -1\n",
+      "  button Sprint (held)\ntime scale 1\n",
+      "release DemoMenu/Controls/Sprint\n",
+      "key Space down\n",
+      "expect: found \"Jump!\"\n",
+      "key Space up\n",
+      "hold DemoMenu/Controls/Sprint (\"Sprint\")\nrelease DemoMenu/Controls/Sprint\n",
+      "stick DemoMenu/Controls/Stick released\n",
+      "  text \"Move 0 0\"\n  text \"Sprint\"\n  text \"Sprint held for 45 frames\"\n",
+      "  bar Stamina 55%\n  stick Stick\n",
+      "no match\n",
+  };
+  expectInOrder(r.out, inOrder);
+  EXPECT_FALSE(has(r.out, "Jump!\"\n  input NameField \"Lions\"\n  bar Stamina 55%")) << "the key was let go";
+  // The last line says how much game time ran in how many frames.
+  EXPECT_TRUE(r.out.ends_with("s of game time in " + std::to_string(2 + 120 + 30 + 6 + 15 + 6) + " frames\n"))
+      << r.out;
+}
+
+TEST_F(Binary, PlayCommandsRefusedAtRunTimeEndAScriptWithStatus1) {
+  struct Case {
+    const char* name;
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"stick while none is shown", "stick 1 0\n", "stick: no stick is shown"},
+      {"press a missing button", "press Sprint\n",
+       "press Sprint: no active, interactable button has that name (DemoMenu/Controls/Sprint is inactive); "
+       "buttons to press: Play, Card"},
+      {"release a button not held", "release Play\n", "release Play: no held button has that name; no button is held"},
+      {"press twice", "press Play\npress Play\n", "press Play: the button is held already"},
+      {"type into a missing field", "type Surname Lions\n",
+       "type Surname: no active, interactable input field has that name; input fields to fill: NameField"},
+      {"until times out", "until Kick-off! 1\n", "until: no visible text contained \"Kick-off!\" within 1 s"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunResult r = script(std::string(c.script) + "screen\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(has(r.err, c.message)) << r.err;
+    EXPECT_FALSE(has(r.out, "screen DemoMenu")) << "the script went on after the failure";
+    EXPECT_TRUE(has(r.out, "s of game time in ")) << r.out;
+  }
+  // The timed-out wait ran its whole second of game time.
+  EXPECT_TRUE(has(script("until Nobody 1\n").out, "ran 1.033 s of game time in 62 frames\n"));
+}
+
+TEST_F(Binary, BadPlayCommandLinesStopTheScriptBeforeItRuns) {
+  RunResult r = script(
+      "press\nhold Sprint\nhold Sprint soon\nstick 2 0\nstick 0.5\nkey Z sideways\nkey Jump down\n"
+      "type NameField\nuntil Kick-off!\nmatch now\nrelease\n");
+  EXPECT_EQ(r.status, 2);
+  const std::string path = (dir / "script.txt").string() + ":";
+  for (const std::string& m :
+       {path + "1: press needs a button name", path + "2: hold needs a button name and a number of seconds",
+        path + "3: hold needs", path + "4: stick needs two numbers from -1 to 1", path + "5: stick needs",
+        path + "6: key needs a key name and down or up",
+        path + "7: key: unknown key 'Jump' (keys: A to Z, Alpha0 to Alpha9, Space, Return,",
+        path + "8: type needs a field name and a text", path + "9: until needs a text and a number of seconds",
+        path + "10: command 'match' takes no argument", path + "11: release needs a button name"})
+    EXPECT_TRUE(has(r.err, m)) << m << "\n" << r.err;
+  EXPECT_EQ(r.out, "");
 }

@@ -247,3 +247,20 @@ TEST_F(LifeCycle, TimeValues) {
   e.setTimeScale(-3);
   EXPECT_EQ(Time::timeScale(), 0.f);
 }
+
+TEST_F(LifeCycle, HooksChangedWhileHooksRun) {
+  V ran;
+  int second = 0, added = 0;
+  e.addHook(Phase::EndOfFrame, [&] {
+    ran.push_back("first");
+    e.removeHook(second);
+    if (!added) added = e.addHook(Phase::EndOfFrame, [&] { ran.push_back("added"); }, -1);
+  });
+  second = e.addHook(Phase::EndOfFrame, [&] { ran.push_back("second"); }, 1);
+  e.addHook(Phase::FrameEnd, [&] { ran.push_back("frame end"); });
+  e.step(0.01);
+  EXPECT_EQ(ran, (V{"first", "frame end"})) << "a removed hook is not called; an added one waits for the next pass";
+  ran.clear();
+  e.step(0.01);
+  EXPECT_EQ(ran, (V{"added", "first", "frame end"})) << "then runs in its order";
+}

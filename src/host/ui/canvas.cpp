@@ -4,6 +4,12 @@
 
 namespace host {
 
+void Canvas::setEnabled(bool on) {
+  if (on == enabled()) return;
+  Component::setEnabled(on);
+  if (Engine::exists()) Engine::current().structureChanged();
+}
+
 std::vector<Canvas*> rootCanvases() {
   std::vector<Canvas*> out;
   for (Canvas* c : FindObjectsOfType<Canvas>()) {

@@ -8,6 +8,7 @@ namespace host {
 class Canvas final : public Component {
  public:
   int sortingOrder = 0;
+  void setEnabled(bool on) override;
 };
 
 // Live, active canvases with no canvas above them, in creation order.

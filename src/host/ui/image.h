@@ -12,6 +12,11 @@ class Material;
 
 class Image final : public Component {
  public:
+  // How the sprite is drawn: Filled shows only its fill amount (bars, timers, loading).
+  enum class Type { Simple, Filled };
+  Type type() const { return type_; }
+  void setType(Type t) { type_ = t; }
+
   const SpriteRef& sprite() const { return sprite_; }
   void setSprite(SpriteRef s) { sprite_ = std::move(s); }
   Color color() const { return color_; }
@@ -31,6 +36,7 @@ class Image final : public Component {
   Color color_ = Color::white();
   std::shared_ptr<Material> material_;
   float fillAmount_ = 1;
+  Type type_ = Type::Simple;
 };
 
 }  // namespace host

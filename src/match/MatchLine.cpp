@@ -1,0 +1,3 @@
+#include "match/MatchLine.h"
+
+std::optional<std::string> MatchLine() { return std::nullopt; }
