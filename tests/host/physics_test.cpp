@@ -589,6 +589,11 @@ TEST_F(PhysicsTest, CharacterControllerSlidesAlongAWall) {
   EXPECT_TRUE(cc.Move({1, 0, 0}) & CollisionSides);
   EXPECT_FALSE(cc.isGrounded());
   EXPECT_NEAR(p->transform().position().x, at.x, 2e-3);
+  // Far from everything it goes the whole way.
+  p->transform().setPosition({-5, 10, 0});
+  EXPECT_EQ(cc.Move({0, 1, 0.5f}), CollisionNone);
+  EXPECT_NEAR(p->transform().position().y, 11, 1e-4);
+  EXPECT_NEAR(p->transform().position().z, 0.5f, 1e-4);
 }
 
 TEST_F(PhysicsTest, PointerPressDragReleaseThroughTheMainCamera) {

@@ -130,6 +130,7 @@ int PhysicsWorld::moveController(CharacterController& cc, Vector3 motion) {
   Vector3 off{};
   Vector3 rem = motion;
   float h = std::max(me.thinness() * 0.5f, 1e-3f);
+  if (obstacles.empty()) off = motion;  // nothing within reach: the whole way
   for (int iter = 0; iter < 4 && rem.sqrMagnitude() > 1e-12f && !obstacles.empty(); ++iter) {
     // Obstacles it is not already inside of and is heading into.
     std::vector<const Obstacle*> ahead;
