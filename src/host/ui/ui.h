@@ -7,6 +7,7 @@
 #include "host/ui/event_system.h"
 #include "host/ui/image.h"
 #include "host/ui/input_field.h"
+#include "host/ui/pointer.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/screens.h"
 #include "host/ui/scroll_view.h"
