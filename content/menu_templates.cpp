@@ -4,6 +4,7 @@
 
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
+#include "content/menus/kickoff_screens.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -36,8 +37,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"settingMenu", "SettingMenu", "settingMenu", {"SETTINGS"},
        {{"SoundButton", "SOUND"}, {"LanguageButton", "LANGUAGE"}, {"CloseButton", "CLOSE"}}},
       {"rateMenu", "RateMenu", "", {"RATE US", "Enjoying the game?"}, {{"RateButton", "RATE"}, {"LaterButton", "LATER"}}},
-      {"insufficientMenu", "InsufficientAmoutDialog", "", {"Insufficient Coins"},
-       {{"WatchAdButton", "WATCH AD"}, {"OkButton", "OK"}, {"CloseButton", "CLOSE"}}},
       {"gymMenu", "GymMenu", "", {"GYM"}, {{"UpgradeButton", "UPGRADE"}, {"BackButton", "BACK"}}},
       {"toast", "Toast", "", {""}, {}},
       {"summaryMenu", "SummaryMenu", "", {"SUMMARY"}, {{"ContinueButton", "CONTINUE"}}},
@@ -136,6 +135,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
   fillFactoryPictures(factory);
   fillMenuShell(factory);
+  fillKickOffScreens(factory);
 }
 
 }  // namespace content

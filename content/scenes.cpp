@@ -2,6 +2,7 @@
 
 #include "content/demo/demo_scene.h"
 #include "content/menu_templates.h"
+#include "content/menus/kickoff_screens.h"
 #include "content/reward_services.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/shell/sound_effects.h"
@@ -90,6 +91,7 @@ void registerScenes() {
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
   registerMenuShellResources();
+  registerKickOffResources();
 }
 
 std::string startScene() { return kSplashScene; }

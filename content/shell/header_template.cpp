@@ -1,5 +1,4 @@
 #include "content/shell/menu_shell_templates.h"
-#include "content/shell/squad_texts.h"
 #include "content/ui_build.h"
 #include "host/ui/ui.h"
 #include "menus/RoyalCollectingController.h"
@@ -12,7 +11,6 @@ host::PrefabRef headerTemplate() {
     root.setTag("Header");
     makeScreenRoot(root, 5);
     auto& header = root.AddComponent<HeaderMenuListener>();
-    for (int i = 0; i < kSquadTextCount; ++i) header.squadTexts.push_back(squadText(i));
 
     host::GameObject& flag = addChild(root, "flag");
     header.flag = &flag.AddComponent<host::Image>();

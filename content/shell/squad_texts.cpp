@@ -42,6 +42,12 @@ const std::array<SquadNames, kSquadTextCount>& squadNames() {
       {"Egypt", "Egypt", {"Mahmoud Fathy", "Omar Gaber", "Karim Hassan", "Tarek Samir", "Amr Hamdy", "Youssef Nabil", "Hossam Adel", "Ahmed Shawky", "Mostafa Ragab", "Ibrahim Salah", "Mohamed Zaki"}},
       {"Iran", "Iran", {"Reza Karimi", "Ali Ahmadi", "Mehdi Rostami", "Saeed Jafari", "Hossein Moradi", "Amir Tavakoli", "Milad Sadeghi", "Navid Kazemi", "Sina Rahimi", "Omid Farahani", "Arash Bagheri"}},
       {"Sweden", "Sweden", {"Erik Lindqvist", "Oscar Sandberg", "Viktor Ekström", "Filip Nyberg", "Anton Hedlund", "Gustav Åberg", "Hugo Lindgren", "Isak Forsberg", "Axel Wallin", "Linus Engström", "Albin Berglund"}},
+      {"Morocco", "Morocco", {"Yassine Benali", "Achraf Idrissi", "Hakim Ouazzani", "Nayef Tahiri", "Sofiane Amrani", "Azzedine Lahlou", "Bilal Chraibi", "Youssef Bennani", "Amine Fassi", "Zakaria Alaoui", "Munir Kettani"}},
+      {"Netherland", "Netherland", {"Daan Visser", "Bram de Wit", "Sem Bakker", "Jesse van Dijk", "Lars Mulder", "Thijs Smit", "Ruben Hendriks", "Milan Verhoef", "Stijn Bos", "Luuk Jansen", "Teun van Leeuwen"}},
+      {"Cameroon", "Cameroon", {"André Nkoulou", "Samuel Mbida", "Junior Tchami", "Vincent Ngassa", "Olivier Ekambi", "Didier Abena", "Patrick Fouda", "Eric Ondoa", "Bruno Mvondo", "Joseph Essomba", "Christian Nlend"}},
+      {"Ecuador", "Ecuador", {"Hernán Cabezas", "Byron Quiñónez", "Jhon Arboleda", "Pervis Estacio", "Ángel Mina", "Moisés Caicedo", "Jordy Plata", "Kevin Chalá", "Gonzalo Valencia", "Michael Preciado", "Enner Angulo"}},
+      {"Qatar", "Qatar", {"Saad Al-Mannai", "Bassam Al-Kuwari", "Tarek Al-Marri", "Hassan Al-Haydos", "Abdulkarim Al-Rawi", "Karim Al-Sulaiti", "Assim Al-Hajri", "Mohammed Al-Naimi", "Akram Al-Khater", "Almoez Al-Obaidly", "Yusuf Al-Ansari"}},
+      {"Ghana", "Ghana", {"Kwame Mensah", "Kofi Boateng", "Yaw Asamoah", "Emmanuel Owusu", "Daniel Amartey", "Thomas Appiah", "Isaac Ofori", "Kwabena Acheampong", "Samuel Adjei", "Richard Tetteh", "Felix Danso"}},
   }};
   return table;
 }

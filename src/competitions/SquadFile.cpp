@@ -1,8 +1,49 @@
 #include "competitions/SquadFile.h"
 
 #include "host/files.h"
+#include "host/log.h"
+#include "host/scene.h"
 
 namespace SquadFile {
+
+const std::array<std::string_view, kSquadTextCount>& squadTeams() {
+  static constexpr std::array<std::string_view, kSquadTextCount> teams = {
+      "Brazil",  "Argentina",   "USA",    "Portugal",   "Spain",   "England",   "France",     "Germany",
+      "Canada",  "Croatia",     "Switzerland", "Pakistan", "India", "Denmark",   "Russia",     "Mexico",
+      "Australia", "Saudi Arabia", "Iraq", "Turkey",   "Japan",   "Belgium",   "South Korea", "Poland",
+      "Costa Rica", "Serbia",   "Egypt",  "Iran",       "Sweden",  "Morocco",   "Netherland", "Cameroon",
+      "Ecuador", "Qatar",       "Ghana"};
+  return teams;
+}
+
+namespace {
+std::string_view trimmed(std::string_view s) {
+  const char* ws = " \t\r\n\v\f";
+  const size_t b = s.find_first_not_of(ws);
+  if (b == std::string_view::npos) return {};
+  return s.substr(b, s.find_last_not_of(ws) - b + 1);
+}
+}  // namespace
+
+int squadTextNumber(std::string_view teamName) {
+  const std::string_view t = trimmed(teamName);
+  for (int i = 0; i < kSquadTextCount; ++i)
+    if (t == squadTeams()[i]) return i;
+  return 0;
+}
+
+std::string builtInSquad(std::string_view teamName) {
+  std::string asset = "Squads/";
+  for (char c : squadTeams()[squadTextNumber(teamName)])
+    if (c != ' ') asset += c;
+  auto text = host::Resources::Load<host::TextAsset>(asset);
+  return text ? text->text : std::string();
+}
+
+bool isSafeName(std::string_view teamName) {
+  return !teamName.empty() && teamName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+         teamName.find("..") == std::string_view::npos;
+}
 
 std::string pathFor(std::string_view teamName) {
   std::string name = "/";
@@ -11,15 +52,29 @@ std::string pathFor(std::string_view teamName) {
   return host::Files::pathFor(name);
 }
 
-bool exists(std::string_view teamName) { return host::Files::Exists(pathFor(teamName)); }
+bool exists(std::string_view teamName) { return isSafeName(teamName) && host::Files::Exists(pathFor(teamName)); }
+
+namespace {
+void refuse(std::string_view teamName) {
+  host::Log::Warning(host::str("Squad file refused for the team name \"", teamName, "\""));
+}
+}  // namespace
 
 bool seedIfMissing(std::string_view teamName, std::string_view text) {
+  if (!isSafeName(teamName)) {
+    refuse(teamName);
+    return false;
+  }
   const std::string path = pathFor(teamName);
   if (host::Files::Exists(path)) return false;
   return host::Files::WriteText(path, text);
 }
 
 host::XmlStatus read(std::string_view teamName, Names& names) {
+  if (!isSafeName(teamName)) {
+    refuse(teamName);
+    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name \"", teamName, "\"")};
+  }
   host::XmlDocument doc;
   if (host::XmlStatus st = doc.load(pathFor(teamName)); !st) return st;
   Names out = names;
@@ -31,6 +86,14 @@ host::XmlStatus read(std::string_view teamName, Names& names) {
     }
   names = out;
   return {};
+}
+
+host::XmlStatus load(std::string_view teamName, Names& names) {
+  if (isSafeName(teamName) && !exists(teamName)) {
+    const std::string text = builtInSquad(teamName);
+    if (!text.empty()) seedIfMissing(teamName, text);
+  }
+  return read(teamName, names);
 }
 
 }  // namespace SquadFile

@@ -2,6 +2,7 @@
 
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/InsufficientAmountDialogListener.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/AppOpenAdManager.h"
@@ -13,6 +14,7 @@
 void ServicesState::ResetStatics() {
   AdConstants::ResetStatics();
   AdController::ResetStatics();
+  InsufficientAmountDialogListener::ResetStatics();
   AppOpenAdManager::ResetStatics();
   ZelkAdmobOpenAds::AppOpenAdLauncher::ResetStatics();
   AnalyticsManager::instance = nullptr;

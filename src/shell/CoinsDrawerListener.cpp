@@ -3,7 +3,7 @@
 #include <string>
 
 #include "host/engine.h"
-#include "state/GameConstants.h"
+#include "shell/InstantiateMenuManager.h"
 
 host::Event<> CoinsDrawerListener::onDrawerClosedMethod;
 host::Event<> CoinsDrawerListener::onDrawerUpdateCoinsMethod;
@@ -31,7 +31,7 @@ void CoinsDrawerListener::OnDisable() {
 }
 
 void CoinsDrawerListener::RefreshCoins() {
-  if (text_CoisAmnt) text_CoisAmnt->setText(std::to_string(GameConstants::getCoins()));
+  if (text_CoisAmnt) text_CoisAmnt->setText(std::to_string(InstantiateMenuManager::shownCoins()));
 }
 
 void CoinsDrawerListener::CloseDrawer() {

@@ -21,20 +21,6 @@ void HeaderMenuListener::ResetStatics() { isFirstTime = true; }
 
 namespace {
 
-// The names matched for each squad-text number.
-constexpr const char* kSquadTeams[] = {
-    "Brazil", "Argentina", "USA",     "Portugal",     "Spain", "England", "France",  "Germany",     "Canada",
-    "Croatia", "Switzerland", "Pakistan", "India",    "Denmark", "Russia", "Mexico", "Australia",   "Saudi Arabia",
-    "Iraq",   "Turkey",    "Japan",   "Belgium",      "South Korea", "Poland", "Costa Rica", "Serbia", "Egypt",
-    "Iran",   "Sweden"};
-
-std::string_view trimmed(std::string_view s) {
-  const char* ws = " \t\r\n\v\f";
-  const size_t b = s.find_first_not_of(ws);
-  if (b == std::string_view::npos) return {};
-  return s.substr(b, s.find_last_not_of(ws) - b + 1);
-}
-
 void instantiateByPath(const char* path) {
   if (auto prefab = host::Resources::Load<host::Prefab>(path)) host::Instantiate(*prefab);
   else host::Log::Warning(host::str("No template at ", path));
@@ -48,13 +34,6 @@ void askAdService(AdConstants::States placement) {
 }
 
 }  // namespace
-
-int HeaderMenuListener::squadTextNumber(std::string_view teamName) {
-  const std::string_view t = trimmed(teamName);
-  for (int i = 0; i < static_cast<int>(std::size(kSquadTeams)); ++i)
-    if (t == kSquadTeams[i]) return i;
-  return 0;
-}
 
 HeaderMenuListener::HeaderMenuListener() {
   exposeMethod("updateCoins", [this] { updateCoins(); });
@@ -72,7 +51,7 @@ HeaderMenuListener::HeaderMenuListener() {
 
 void HeaderMenuListener::Start() {
   GameConstants::loadMySelectedTeam();
-  latestCoins = GameConstants::getCoins();
+  latestCoins = InstantiateMenuManager::shownCoins();
   updateCoins();
   showTeam();
   showSoundButton();
@@ -82,7 +61,7 @@ void HeaderMenuListener::Start() {
 
 void HeaderMenuListener::updateCoins() {
   if (isStart) {
-    if (coinsLabel) coinsLabel->setText(std::to_string(GameConstants::getCoins()));
+    if (coinsLabel) coinsLabel->setText(std::to_string(InstantiateMenuManager::shownCoins()));
     isStart = false;
   } else {
     // One count at a time; a new request carries on from the number shown.
@@ -95,7 +74,8 @@ void HeaderMenuListener::updateCoins() {
 
 host::Routine HeaderMenuListener::countCoins() {
   for (;;) {
-    const int balance = GameConstants::getCoins();
+    // Coins still in flight are not counted until they land.
+    const int balance = InstantiateMenuManager::shownCoins();
     const int shown = latestCoins + tempCoins;
     if (coinsLabel) coinsLabel->setText(std::to_string(shown));
     if (shown == balance) {
@@ -198,13 +178,10 @@ void HeaderMenuListener::AlertDialogConfirmedButtonClicked() {
   const auto& top = ControllerScript::getArrayOfTopInternationalTeams;
   ControllerScript::team1Name = top[teamIndex];
   name = ControllerScript::team1Name;
-  team = squadTextNumber(name);
-  const host::TextAsset* text =
-      team >= 0 && team < static_cast<int>(squadTexts.size()) ? squadTexts[team].get() : nullptr;
-  xmlContentPlayer = text ? text->text : std::string();
+  team = SquadFile::squadTextNumber(name);
+  xmlContentPlayer = SquadFile::builtInSquad(name);
   GameConstants::saveMySelectedTeam(name);
-  if (!xmlContentPlayer.empty()) SquadFile::seedIfMissing(name, xmlContentPlayer);
-  if (host::XmlStatus st = SquadFile::read(name, CountrySelection::playerNames); !st)
+  if (host::XmlStatus st = SquadFile::load(name, CountrySelection::playerNames); !st)
     host::Log::Warning(host::str("Squad of ", name, " not read: ", st.message));
   GameConstants::wcQuitAndResetStaticVariables();
   updateCoins();

@@ -22,9 +22,6 @@ class HeaderMenuListener : public host::Behaviour {
   // Scaled seconds between two steps of the coin counter (in effect one frame).
   static constexpr float kCountStep = 0.001f;
 
-  // Built-in squad texts by squad-text number (Brazil 0 to Sweden 28).
-  std::vector<std::shared_ptr<const host::TextAsset>> squadTexts;
-
   host::Ref<host::Image> flag;
   host::Ref<host::Text> coinsLabel;
   host::Ref<host::Text> playerName;
@@ -62,9 +59,6 @@ class HeaderMenuListener : public host::Behaviour {
   void moreGamesButtonClicked();
   void ChangeTeam();
   void AlertDialogConfirmedButtonClicked();
-
-  // The squad-text number of a team name (surrounding white space ignored); 0 for a team without one.
-  static int squadTextNumber(std::string_view teamName);
 
   static void ResetStatics();
 

@@ -13,6 +13,7 @@
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
 #include "services/PluginCallBacksManager.h"
+#include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
@@ -250,15 +251,44 @@ GameObject* InstantiateMenuManager::coinEffectParent() const {
   return parent ? &parent->gameObject() : &coinCollector->gameObject();
 }
 
-void InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start, host::Transform* destination,
-                                              std::function<void()> onComplete, bool reverse, bool useDrawer) {
+int InstantiateMenuManager::shownCoins() {
+  const InstantiateMenuManager* f = mInstance.get();
+  return CoinLedger::balance() - (f ? f->coinsNotShown_ : 0);
+}
+
+bool InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start, host::Transform* destination,
+                                              std::function<void()> onComplete, bool reverse, bool useDrawer,
+                                              std::string_view reason) {
   Log::Debug("ShowAndDragCoins");
-  // An animation still running ends first, with all its coins credited.
+  const int coins = std::max(0, amount);
+  if (reverse && CoinLedger::shortfall(coins) > 0) {
+    GameConstants::neededCoins = CoinLedger::shortfall(coins);
+    Log::Warning(str("ShowAndDragCoins: ", coins, " coins for ", reason, " are more than the balance"));
+    if (insufficientMenu) host::Instantiate(insufficientMenu);
+    return false;
+  }
+  // An animation still running ends first, all its coins shown.
   if (coinAnimationActive_) settleCoins();
+  // The balance changes whole, here; the flight only shows it.
+  CoinLedger::change(reverse ? -coins : coins, reason);
 
   isCoinsDrawer = useDrawer;
   if (startPos) start = startPos.get();
   if (endPos) destination = endPos.get();
+
+  reverseCoinsAmnt = reverse;
+  totalCoins = coins;
+  totalIterations = std::min(totalCoins, maxCoinsRate);
+  spawnCoinAmnt = totalIterations;
+  coinsCounter = 1;
+  prev = 0;
+  finalval = 0;
+  onCompleteAction = std::move(onComplete);
+  coinIncrementFactor = totalCoins < maxCoinsRate ? 1.0f : static_cast<float>(totalCoins) * 5 / 100;
+  coinAnimationActive_ = true;
+  coinEffectStarted_ = false;
+  coinsCredited_ = 0;
+  coinsNotShown_ = reverse ? -totalCoins : totalCoins;
 
   GameObject* header = findHeader();
   GameObject* drawer = nullptr;
@@ -276,37 +306,24 @@ void InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start
   }
   if (GameObject* fx = coinEffectParent()) fx->SetActive(true);
 
-  reverseCoinsAmnt = reverse;
-  totalCoins = std::max(0, amount);
-  totalIterations = std::min(totalCoins, maxCoinsRate);
-  spawnCoinAmnt = totalIterations;
-  coinsCounter = 1;
-  prev = 0;
-  finalval = 0;
-  onCompleteAction = std::move(onComplete);
-  coinIncrementFactor = totalCoins < maxCoinsRate ? 1.0f : static_cast<float>(totalCoins) * 5 / 100;
-  coinAnimationActive_ = true;
-  coinEffectStarted_ = false;
-  coinsCredited_ = 0;
-
-  // Without coins to fly, or anything to fly them with, the amount is settled at once.
+  // Without coins to fly, or anything to fly them with, the flight ends at once.
   if (totalCoins == 0) {
     settleCoins();
-    return;
+    return true;
   }
   if (!start) {
-    Log::Warning("ShowAndDragCoins: no start point; the coins are credited at once");
+    Log::Warning("ShowAndDragCoins: no start point; the coins are shown at once");
     settleCoins();
-    return;
+    return true;
   }
   if (!destination) {
     if (isCoinsDrawer && drawer) destination = landingPointOf(*drawer, "coinsImage");
     else if (header) destination = landingPointOf(*header, "coinPosition");
   }
   if (!destination || !coinCollector) {
-    Log::Warning("ShowAndDragCoins: nowhere to fly the coins; they are credited at once");
+    Log::Warning("ShowAndDragCoins: nowhere to fly the coins; they are shown at once");
     settleCoins();
-    return;
+    return true;
   }
   if (!destination->gameObject().GetComponent<RoyalItemDisplayer>()) {
     auto& display = destination->gameObject().AddComponent<RoyalItemDisplayer>();
@@ -317,29 +334,27 @@ void InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start
   coinCollector->itemDisplayer = destination;
   coinEffectStarted_ = true;
   coinCollector->CollectItem(spawnCoinAmnt);
+  return true;
 }
 
-namespace {
-void changeBalance(int amount, bool reverse) {
-  if (amount == 0) return;
-  GameConstants::updateCoins(GameConstants::getCoins() + (reverse ? -amount : amount));
-}
-}  // namespace
-
-void InstantiateMenuManager::CollectingCoins() {
-  if (!coinAnimationActive_) return;  // a coin of an animation that has already been settled
-  const int k = coinsCounter;
-  const int total = creditedAfterStep(totalCoins, totalIterations, k);
-  finalval = total - prev;
-  prev = total;
-  ++coinsCounter;
-  changeBalance(finalval, reverseCoinsAmnt);
-  coinsCredited_ += finalval;
+void InstantiateMenuManager::refreshCoinDisplays() {
   if (isCoinsDrawer) {
     if (coinDrawerobj) host::SendMessage(*coinDrawerobj, "RefreshCoins");
   } else if (GameObject* header = findHeader()) {
     refreshHeaderCoins(*header);
   }
+}
+
+void InstantiateMenuManager::CollectingCoins() {
+  if (!coinAnimationActive_) return;  // a coin of an animation that has already ended
+  const int k = coinsCounter;
+  const int total = creditedAfterStep(totalCoins, totalIterations, k);
+  finalval = total - prev;
+  prev = total;
+  ++coinsCounter;
+  coinsCredited_ += finalval;
+  coinsNotShown_ = (reverseCoinsAmnt ? -1 : 1) * (totalCoins - coinsCredited_);
+  refreshCoinDisplays();
   if (k >= totalIterations) settleCoins();
 }
 
@@ -347,19 +362,15 @@ void InstantiateMenuManager::settleCoins() {
   if (!coinAnimationActive_) return;
   coinAnimationActive_ = false;
   coinEffectStarted_ = false;
-  const int remaining = totalCoins - coinsCredited_;
-  changeBalance(remaining, reverseCoinsAmnt);
+  const bool unshown = coinsNotShown_ != 0;
   coinsCredited_ = totalCoins;
+  coinsNotShown_ = 0;
   prev = totalCoins;
   if (coinCollector) coinCollector->StopCollecting();
   if (GameObject* fx = coinEffectParent()) fx->SetActive(false);
   startPos = nullptr;
   endPos = nullptr;
-  if (isCoinsDrawer) {
-    if (coinDrawerobj) host::SendMessage(*coinDrawerobj, "RefreshCoins");
-  } else if (GameObject* header = findHeader()) {
-    if (remaining != 0) refreshHeaderCoins(*header);
-  }
+  if (unshown || isCoinsDrawer) refreshCoinDisplays();
   auto done = std::move(onCompleteAction);
   onCompleteAction = nullptr;
   if (isCoinsDrawer && coinDrawerobj) host::SendMessage(*coinDrawerobj, "CloseDrawer");

@@ -135,17 +135,21 @@ class InstantiateMenuManager : public host::Behaviour {
   host::GameObject* GetCurrentActiveUIObject() const { return currentUiObject.get(); }
   void SetCurrentActiveUIObject(host::GameObject* obj) { currentUiObject = obj; }
 
-  // Flies amount coins from start to destination, crediting the stored balance (charging it when
-  // reverse) step by step. Whatever happens to the flight, the balance ends changed by exactly the
-  // amount and onComplete runs once.
-  void ShowAndDragCoins(int amount, host::Transform* start, host::Transform* destination,
-                        std::function<void()> onComplete, bool reverse, bool useDrawer);
-  // One arriving coin.
+  // Credits amount coins (charges them when reverse) through the coin ledger at once, then flies
+  // them from start to destination to show it: the counters reach the new balance share by share as
+  // the coins land, and onComplete runs once after the last one, whatever happens to the flight.
+  // A charge beyond the balance is refused: nothing is charged, nothing flies, onComplete does not
+  // run and the insufficient-coins dialog opens with the shortfall. Returns whether it was paid.
+  bool ShowAndDragCoins(int amount, host::Transform* start, host::Transform* destination,
+                        std::function<void()> onComplete, bool reverse, bool useDrawer, std::string_view reason);
+  // One arriving coin: shows its share.
   void CollectingCoins();
-  // An animation is in progress (its coins have not all been credited).
+  // An animation is in progress (its coins have not all landed).
   bool coinAnimationRunning() const { return coinAnimationActive_; }
-  // The coins credited after step k of n for amount a (whole coins, exact after step n).
+  // The coins shown after step k of n for amount a (whole coins, exact after step n).
   static int creditedAfterStep(int amount, int steps, int k);
+  // The balance as the coin counters show it: without the coins still in flight.
+  static int shownCoins();
 
   void SpawnInAppPopUpDialogue(int category, bool rewarded);
   void SpawnARandomPopUp();
@@ -165,11 +169,13 @@ class InstantiateMenuManager : public host::Behaviour {
   host::Routine loadingEnvironment(std::string sceneName, std::string baseScene,
                                    std::shared_ptr<host::AsyncOperation> op);
   void settleCoins();
+  void refreshCoinDisplays();
   host::GameObject* coinEffectParent() const;
 
   std::weak_ptr<host::AsyncOperation> loading_;  // the merged load in progress
   bool coinAnimationActive_ = false;
   bool coinEffectStarted_ = false;
-  int coinsCredited_ = 0;
+  int coinsCredited_ = 0;  // shown so far
+  int coinsNotShown_ = 0;  // signed: credited or charged but not landed yet
   host::Ref<host::GameObject> drawerCreated_;
 };

@@ -175,7 +175,8 @@ class GameConstants {
 
   // --- coins and settings ---
   static int getCoins();
-  static void updateCoins(int total);
+  // Stores total as the new balance through the coin ledger (reason names the change in its line).
+  static void updateCoins(int total, std::string_view reason);
   static int loadMyLanguage();
   static void saveMyLanguage(int index);
   static std::string GetLanguage();

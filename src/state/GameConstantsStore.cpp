@@ -5,6 +5,7 @@
 #include "host/random.h"
 #include "host/ui/text.h"
 #include "services/AchievementManager.h"
+#include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
@@ -56,8 +57,10 @@ ITournamentFiles& GameConstants::tournamentFiles() { return *currentFiles; }
 
 // --- coins and settings ---
 
-int GameConstants::getCoins() { return getInt(keys::COINS, 50); }
-void GameConstants::updateCoins(int total) { setIntSaved(keys::COINS, total); }
+int GameConstants::getCoins() { return CoinLedger::balance(); }
+void GameConstants::updateCoins(int total, std::string_view reason) {
+  CoinLedger::change(total - CoinLedger::balance(), reason);
+}
 int GameConstants::loadMyLanguage() { return getInt(keys::MyLanguage); }
 void GameConstants::saveMyLanguage(int index) { Prefs::SetInt(keys::MyLanguage, index); }
 std::string GameConstants::GetLanguage() { return Prefs::GetString(keys::lang); }

@@ -76,6 +76,10 @@ inline constexpr std::string_view allshoesunlock = "allshoesunlock";
 inline constexpr std::string_view allskinunlock = "allskinunlock";
 inline constexpr std::string_view allballsunlock = "allballsunlock";
 inline constexpr std::string_view isAllStadiumUnlocked = "isAllStadiumUnlocked";
+inline constexpr std::string_view ShirtPanel = "ShirtPanel_";
+inline constexpr std::string_view Stadiums = "Stadiums_";  // the saved stadium; with a number: owned
+inline constexpr std::string_view stadiumsUnlock = "unlock";
+inline constexpr std::string_view Ground = "Ground";
 
 // Competitions and the challenge ladder.
 inline constexpr std::string_view wcSave = "wcSave";
@@ -94,6 +98,7 @@ inline constexpr std::string_view ChallengeRequestedLevel = "ChallengeRequestedL
 inline constexpr std::string_view ChallengeUnlockedLevel = "ChallengeUnlockedLevel";
 inline constexpr std::string_view CurrenrChallenge = "CurrenrChallenge";
 inline constexpr std::string_view PlayerRank = "PlayerRank";
+inline constexpr std::string_view Challenge = "Challenge";
 
 // Rewards and achievements.
 inline constexpr std::string_view TotalSpin = "TotalSpin";
@@ -103,6 +108,8 @@ inline constexpr std::string_view RW_500Coins = "RW_500Coins";
 inline constexpr std::string_view RW_UnlockKits = "RW_UnlockKits";
 inline constexpr std::string_view playerLevel = "playerLevel";
 inline constexpr std::string_view NumberOfUnlockedAchievements = "NumberOfUnlockedAchievements";
+inline constexpr std::string_view FreeCoinsRewardMainMenu = "FreeCoinsReward_MainMenu";
+inline constexpr std::string_view FreeCoinsRewardInsufficientCoins = "FreeCoinsReward_InsufficientCoins";
 
 // Key families: a prefix and a decimal number without leading zeros, or a name and a suffix.
 inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
@@ -116,6 +123,8 @@ inline std::string trophyClaim(std::string_view shortName) { return suffixed(sho
 inline std::string squadSpeed(int player) { return std::to_string(player) + "_Speed"; }
 inline std::string squadAttack(int player) { return std::to_string(player) + "_Attack"; }
 inline std::string squadPower(int player) { return std::to_string(player) + "_Power"; }
+inline std::string stadium(int n) { return numbered(Stadiums, n); }
+inline std::string opponent(int n) { return numbered("Opponent_", n); }
 inline std::string allCategory(std::string_view prefix) { return suffixed("all_", prefix); }
 
 }  // namespace keys

@@ -25,7 +25,9 @@ void UniversalPlayerConstants::ResetStatics() {
 }
 
 int UniversalPlayerConstants::getCoins() { return GameConstants::getCoins(); }
-void UniversalPlayerConstants::updateCoins(int total) { GameConstants::updateCoins(total); }
+void UniversalPlayerConstants::updateCoins(int total, std::string_view reason) {
+  GameConstants::updateCoins(total, reason);
+}
 
 void UniversalPlayerConstants::unlockItem(std::string_view key) {
   Prefs::SetInt(key, 1);

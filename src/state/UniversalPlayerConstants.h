@@ -21,7 +21,7 @@ class UniversalPlayerConstants {
   static void ResetStatics();
 
   static int getCoins();
-  static void updateCoins(int total);
+  static void updateCoins(int total, std::string_view reason);
 
   static void unlockItem(std::string_view key);
   static bool isAccessoriesUnlocked(std::string_view key);

@@ -59,11 +59,11 @@ struct MenuFactory : SceneFlowFixture {
   MenuFactory() {
     factory = &makeFactory();
     start = GameObject::Create("CoinStart");
-    GameConstants::updateCoins(1000);
+    GameConstants::updateCoins(1000, "test");
   }
 };
 
-TEST_F(MenuFactory, CoinSharesSumExactlyToTheAmountStepByStep) {
+TEST_F(MenuFactory, CoinsAreStoredAtOnceAndShownInSharesThatSumToTheAmount) {
   struct Case {
     int amount;
     bool reverse;
@@ -84,13 +84,16 @@ TEST_F(MenuFactory, CoinSharesSumExactlyToTheAmountStepByStep) {
     SCOPED_TRACE(c.amount);
     int callbacks = 0;
     const int before = GameConstants::getCoins();
-    factory->ShowAndDragCoins(c.amount, &start->transform(), nullptr, [&] { ++callbacks; }, c.reverse, false);
+    factory->ShowAndDragCoins(c.amount, &start->transform(), nullptr, [&] { ++callbacks; }, c.reverse, false, "test");
+    EXPECT_EQ(GameConstants::getCoins() - before, c.reverse ? -c.amount : c.amount) << "stored at once";
+    EXPECT_EQ(InstantiateMenuManager::shownCoins(), before) << "shown as the coins land";
     std::vector<int> steps;
     while (factory->coinAnimationRunning() && steps.size() < 100) {
-      int was = GameConstants::getCoins();
+      int was = InstantiateMenuManager::shownCoins();
       factory->CollectingCoins();
-      steps.push_back(GameConstants::getCoins() - was);
+      steps.push_back(InstantiateMenuManager::shownCoins() - was);
     }
+    EXPECT_EQ(InstantiateMenuManager::shownCoins(), GameConstants::getCoins());
     EXPECT_EQ(static_cast<int>(steps.size()), c.count);
     if (!c.steps.empty()) {
       EXPECT_EQ(steps, c.steps);
@@ -130,7 +133,7 @@ TEST_F(MenuFactory, FlyingCoinsCreditTheAmountOnceWhateverHappensToTheFlight) {
     int callbacks = 0;
     const int before = GameConstants::getCoins();
     factory->ShowAndDragCoins(c.amount, c.withStart ? &from->transform() : nullptr, nullptr, [&] { ++callbacks; },
-                              false, false);
+                              false, false, "test");
     e.runFrames(5);
     if (c.during) c.during(*this, h);
     e.run(8);
@@ -146,11 +149,13 @@ TEST_F(MenuFactory, ASecondAnimationSettlesTheFirstBeforeItStarts) {
   makeHeader();
   int first = 0, second = 0;
   const int before = GameConstants::getCoins();
-  factory->ShowAndDragCoins(100, &start->transform(), nullptr, [&] { ++first; }, false, false);
+  factory->ShowAndDragCoins(100, &start->transform(), nullptr, [&] { ++first; }, false, false, "test");
   e.runFrames(10);
-  factory->ShowAndDragCoins(40, &start->transform(), nullptr, [&] { ++second; }, true, false);
-  EXPECT_EQ(first, 1);
   EXPECT_EQ(GameConstants::getCoins() - before, 100);
+  factory->ShowAndDragCoins(40, &start->transform(), nullptr, [&] { ++second; }, true, false, "test");
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(GameConstants::getCoins() - before, 60);
+  EXPECT_EQ(InstantiateMenuManager::shownCoins() - before, 100) << "the first is shown whole";
   e.run(8);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(first, 1);

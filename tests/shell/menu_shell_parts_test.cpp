@@ -78,7 +78,7 @@ TEST_F(ShellPartsTest, TypingAppendsOneCharacterPerEighthOfASecond) {
 
 TEST_F(ShellPartsTest, CoinsDrawerShowsBalanceFollowsEventsAndLeavesASecondAfterClosing) {
   host::Engine e;
-  GameConstants::updateCoins(120);
+  GameConstants::updateCoins(120, "test");
   host::GameObject* root = host::GameObject::Create("coinsDrawer");
   host::GameObject* body = host::GameObject::Create("Drawer", &root->transform());
   auto& label = host::GameObject::Create("text_CoisAmnt", &body->transform())->AddComponent<host::Text>();
@@ -88,7 +88,7 @@ TEST_F(ShellPartsTest, CoinsDrawerShowsBalanceFollowsEventsAndLeavesASecondAfter
   body->SetActive(true);
   EXPECT_EQ(label.text(), "120");
 
-  GameConstants::updateCoins(135);
+  GameConstants::updateCoins(135, "test");
   CoinsDrawerListener::onDrawerUpdateCoinsMethod.raise();
   EXPECT_EQ(label.text(), "135");
 
@@ -105,14 +105,16 @@ TEST_F(ShellPartsTest, CoinsDrawerShowsBalanceFollowsEventsAndLeavesASecondAfter
 TEST_F(ShellPartsTest, SquadTextsAreCompleteAndReadable) {
   DataDir data;
   const auto& teams = content::squadTextTeams();
-  ASSERT_EQ(teams.size(), 29u);
+  ASSERT_EQ(teams.size(), 35u);
   EXPECT_EQ(teams[0], "Brazil");
   EXPECT_EQ(teams[15], "Mexico");
   EXPECT_EQ(teams[17], "Saudi Arabia");
   EXPECT_EQ(teams[28], "Sweden");
+  EXPECT_EQ(teams[29], "Morocco");
+  EXPECT_EQ(teams[34], "Ghana");
   EXPECT_EQ(content::squadText(22)->name, "SouthKorea");
-  EXPECT_EQ(content::squadText(29), nullptr);
-  for (int i = 0; i < 29; ++i) {
+  EXPECT_EQ(content::squadText(35), nullptr);
+  for (int i = 0; i < 35; ++i) {
     SCOPED_TRACE(teams[i]);
     ASSERT_TRUE(SquadFile::seedIfMissing(teams[i], content::squadText(i)->text));
     SquadFile::Names names;

@@ -53,7 +53,7 @@ struct MenuShell : SceneFlowFixture {
 }  // namespace
 
 TEST_F(MenuShell, HeaderStartShowsBalanceTeamFlagAndSoundPicture) {
-  GameConstants::updateCoins(275);
+  GameConstants::updateCoins(275, "test");
   host::Prefs::SetString("mySelectedTeam", "Japan");
   host::Prefs::SetInt("soundEnabled", 0);
   HeaderMenuListener& h = makeHeader();
@@ -75,9 +75,9 @@ TEST_F(MenuShell, CoinCounterCountsOneCoinPerFrameTowardsTheBalance) {
   const Case cases[] = {{10, 13, {"10", "11", "12", "13"}}, {13, 10, {"13", "12", "11", "10"}}, {7, 7, {"7"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.from * 100 + c.to);
-    GameConstants::updateCoins(c.from);
+    GameConstants::updateCoins(c.from, "test");
     HeaderMenuListener& h = makeHeader();
-    GameConstants::updateCoins(c.to);
+    GameConstants::updateCoins(c.to, "test");
     std::vector<std::string> seen;
     auto note = [&] {
       if (seen.empty() || seen.back() != h.coinsLabel->text()) seen.push_back(h.coinsLabel->text());
@@ -97,12 +97,12 @@ TEST_F(MenuShell, CoinCounterCountsOneCoinPerFrameTowardsTheBalance) {
 }
 
 TEST_F(MenuShell, CoinsCreditedDuringTheCountAreCountedToo) {
-  GameConstants::updateCoins(10);
+  GameConstants::updateCoins(10, "test");
   HeaderMenuListener& h = makeHeader();
-  GameConstants::updateCoins(12);
+  GameConstants::updateCoins(12, "test");
   h.updateCoins();
   e.step(1.0 / 60);
-  GameConstants::updateCoins(15);
+  GameConstants::updateCoins(15, "test");
   h.updateCoins();  // a second request carries on from the number shown
   e.runFrames(10);
   EXPECT_EQ(h.coinsLabel->text(), "15");
@@ -129,8 +129,8 @@ TEST_F(MenuShell, FirstTeamChangeAsksAndTheSecondSwitchesAtOnce) {
   EXPECT_EQ(ControllerScript::team1Name, "Cameroon");
   EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "Cameroon");
   EXPECT_EQ(host::Prefs::GetInt("wcSave", -1), 0) << "the world cup starts over";
-  EXPECT_EQ(fileOf("Cameroon"), content::squadText(0)->text) << "no squad of its own: Brazil's";
-  EXPECT_EQ(CountrySelection::playerNames[0], "Tiago Moura");
+  EXPECT_EQ(fileOf("Cameroon"), content::squadText(31)->text);
+  EXPECT_EQ(CountrySelection::playerNames[0], "André Nkoulou");
   EXPECT_TRUE(button(h.gameObject(), "BackButton")->gameObject().activeSelf());
   EXPECT_EQ(h.check, 1);
   EXPECT_TRUE(AlertDialogManager::AlertDialogConfirmButtonClicked.empty());
@@ -205,9 +205,9 @@ TEST_F(MenuShell, SquadTextNumbers) {
     int number;
   };
   for (Case c : {Case{"Brazil", 0}, Case{"  Mexico ", 15}, Case{"Saudi Arabia", 17}, Case{"Sweden", 28},
-                 Case{"Cameroon", 0}, Case{"SaudiArabia", 0}, Case{"", 0}}) {
+                 Case{"Cameroon", 31}, Case{"Ghana", 34}, Case{"Uruguay", 0}, Case{"SaudiArabia", 0}, Case{"", 0}}) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(HeaderMenuListener::squadTextNumber(c.name), c.number);
+    EXPECT_EQ(SquadFile::squadTextNumber(c.name), c.number);
   }
 }
 
@@ -327,17 +327,18 @@ TEST_F(MenuShell, SettingsOpenOnceAndFreeCoinsAskTheAdServiceWhenThere) {
 }
 
 TEST_F(MenuShell, CoinsFlyIntoTheDrawerWhereThereIsNoHeader) {
-  GameConstants::updateCoins(100);
+  GameConstants::updateCoins(100, "test");
   GameObject* start = GameObject::Create("CoinStart");
   bool done = false;
-  factory->ShowAndDragCoins(30, &start->transform(), nullptr, [&] { done = true; }, false, false);
+  factory->ShowAndDragCoins(30, &start->transform(), nullptr, [&] { done = true; }, false, false, "test");
   e.step(1.0 / 60);
   host::Ref<GameObject> drawer = host::Find("CoinsDrawer");
   ASSERT_TRUE(drawer);
   host::Text* amount = drawer->transform().FindDeep("text_CoisAmnt")->gameObject().GetComponent<host::Text>();
-  EXPECT_EQ(amount->text(), "100");
+  EXPECT_EQ(amount->text(), "100") << "the coins show as they land";
+  EXPECT_EQ(GameConstants::getCoins(), 130) << "stored at once";
   EXPECT_FALSE(done) << "the coins fly";
-  EXPECT_FALSE(host::Log::contains("credited at once"));
+  EXPECT_FALSE(host::Log::contains("shown at once"));
   for (int i = 0; i < 600 && !done; ++i) e.step(1.0 / 60);
   ASSERT_TRUE(done);
   EXPECT_EQ(GameConstants::getCoins(), 130);
@@ -350,14 +351,14 @@ TEST_F(MenuShell, CoinsFlyIntoTheDrawerWhereThereIsNoHeader) {
 }
 
 TEST_F(MenuShell, CoinsFlyIntoTheHeaderAndItsCounterSettlesOnTheBalance) {
-  GameConstants::updateCoins(40);
+  GameConstants::updateCoins(40, "test");
   HeaderMenuListener& h = makeHeader();
   GameObject* start = GameObject::Create("CoinStart");
   bool done = false;
-  factory->ShowAndDragCoins(25, &start->transform(), nullptr, [&] { done = true; }, false, false);
+  factory->ShowAndDragCoins(25, &start->transform(), nullptr, [&] { done = true; }, false, false, "test");
   e.step(1.0 / 60);
   EXPECT_FALSE(done);
-  EXPECT_FALSE(host::Log::contains("credited at once"));
+  EXPECT_FALSE(host::Log::contains("shown at once"));
   EXPECT_FALSE(host::Find("CoinsDrawer")) << "the header takes the coins";
   for (int i = 0; i < 600 && !done; ++i) e.step(1.0 / 60);
   ASSERT_TRUE(done);

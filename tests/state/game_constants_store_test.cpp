@@ -142,7 +142,7 @@ TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   const std::string file = ::testing::TempDir() + "state_prefs_reopen.txt";
   std::remove(file.c_str());
   Prefs::Open(file);
-  GC::updateCoins(275);
+  GC::updateCoins(275, "test");
   GC::recordAMatchPlay();
   GC::recordTotalGoals(4);
   GC::setPossession(0.5f);

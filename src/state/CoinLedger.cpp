@@ -1,0 +1,38 @@
+#include "state/CoinLedger.h"
+
+#include <climits>
+
+#include "host/log.h"
+#include "host/prefs.h"
+#include "state/PrefKeys.h"
+
+int CoinLedger::balance() { return host::Prefs::GetInt(keys::COINS, kStartingBalance); }
+
+bool CoinLedger::change(int delta, std::string_view reason) {
+  const int was = balance();
+  long long next = static_cast<long long>(was) + delta;
+  if (next < 0) {
+    host::Log::Warning(host::str("coins ", delta, " ", reason, " refused: the balance is ", was));
+    return false;
+  }
+  if (next > INT_MAX) next = INT_MAX;
+  if (delta == 0) return true;
+  host::Prefs::SetInt(keys::COINS, static_cast<int>(next));
+  host::Prefs::Save();
+  host::Log::Debug(host::str("coins ", delta > 0 ? "+" : "", delta, " ", reason, " -> ", next));
+  return true;
+}
+
+bool CoinLedger::pay(int price, std::string_view reason) {
+  if (price < 0) {
+    host::Log::Warning(host::str("coins: a negative price for ", reason, " is not charged"));
+    return false;
+  }
+  if (shortfall(price) > 0) return false;
+  return change(-price, reason);
+}
+
+int CoinLedger::shortfall(int price) {
+  const int b = balance();
+  return price > b ? price - b : 0;
+}

@@ -1,0 +1,21 @@
+// The coin balance ("COINS_KEY") and the one operation that changes it. Every payment, price and
+// reward stores the new whole balance at once and saves; coin flights only show it.
+#pragma once
+
+#include <string_view>
+
+class CoinLedger {
+ public:
+  // The balance of a fresh install.
+  static constexpr int kStartingBalance = 50;
+
+  static int balance();
+  // Stores balance + delta and saves, writing one debug line such as "coins +40 match prize -> 90".
+  // A change that would leave the balance below 0 is refused: nothing is stored, a warning is
+  // written and the result is false. A balance beyond the integer range stops at its end.
+  static bool change(int delta, std::string_view reason);
+  // Charges price when the balance covers it; false, and nothing charged, otherwise.
+  static bool pay(int price, std::string_view reason);
+  // Coins missing to pay price (0 when the balance covers it).
+  static int shortfall(int price);
+};
