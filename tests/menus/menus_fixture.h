@@ -49,13 +49,13 @@ struct MenusFixture : SceneFlowFixture {
   }
   // Taps the one usable button of that name, as a person would (fails when there is none or several).
   bool press(std::string_view name) {
-    app::ButtonLookup b = app::findButton(name);
-    EXPECT_TRUE(b.button) << b.message;
-    if (!b.button) return false;
-    b.button->Press();
+    auto b = app::findButton(name);
+    EXPECT_TRUE(b.widget) << b.message;
+    if (!b.widget) return false;
+    b.widget->Press();
     return true;
   }
-  static bool usable(std::string_view name) { return app::findButton(name).button != nullptr; }
+  static bool usable(std::string_view name) { return app::findButton(name).widget != nullptr; }
   static std::string textOf(host::GameObject& root, std::string_view name) {
     host::Transform* t = root.transform().FindDeep(name);
     auto* text = t ? t->gameObject().GetComponent<host::Text>() : nullptr;
