@@ -2,12 +2,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace app {
 
 const char* const kCommandSummary =
     "wait SECONDS, click NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
-    "type NAME TEXT, until TEXT SECONDS, screen, expect TEXT, match, quit";
+    "type NAME TEXT, until TEXT SECONDS, drag NAME DX DY [SECONDS], screen, expect TEXT, match, quit";
 
 namespace {
 
@@ -126,6 +127,37 @@ CommandResult parseCommand(std::string_view line) {
     Command c = make(CommandKind::Type);
     c.arg = name;
     c.text = text;
+    return ok(std::move(c));
+  }
+  if (word == "drag") {
+    // NAME DX DY [SECONDS]: the numbers are taken from the end, so a name may hold blanks.
+    std::vector<std::string_view> tail;
+    std::string_view head = rest;
+    for (int i = 0; i < 3 && !head.empty(); ++i) {
+      auto [h, t] = splitLast(head);
+      if (!number(t)) break;
+      tail.insert(tail.begin(), t);
+      head = h;
+    }
+    if (tail.size() == 3 && head.empty()) {  // "NAME DX DY": the name was taken for a number
+      head = tail.front();
+      tail.erase(tail.begin());
+    }
+    auto fail2 = [&] {
+      return fail("drag needs a panel name, a move DX DY in screen pixels and optionally seconds of 0 or more, as in "
+                  "'drag ShotPanel -300 0 0.5'");
+    };
+    if (head.empty() || tail.size() < 2) return fail2();
+    Command c = make(CommandKind::Drag);
+    c.arg = head;
+    c.x = static_cast<float>(*number(tail[0]));
+    c.y = static_cast<float>(*number(tail[1]));
+    c.seconds = 0.25;
+    if (tail.size() == 3) {
+      auto s = seconds(tail[2]);
+      if (!s) return fail2();
+      c.seconds = *s;
+    }
     return ok(std::move(c));
   }
   if (word == "screen") return noArgs(CommandKind::Screen);

@@ -9,14 +9,14 @@
 
 namespace app {
 
-enum class CommandKind { Wait, Click, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match };
+enum class CommandKind { Wait, Click, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match, Drag };
 
 struct Command {
   CommandKind kind;
   double seconds = 0;  // wait, hold, until
   std::string arg;     // click, press, release, hold, type: the object's name; expect, until: the text
   std::string text;    // type: the text entered
-  float x = 0, y = 0;  // stick
+  float x = 0, y = 0;  // stick; drag: the move in screen pixels
   host::KeyCode key = host::KeyCode::None;
   bool down = false;   // key: down or up
 };

@@ -110,7 +110,7 @@ int Runner::run() {
     if (c.kind == K::Shown) out_ << "screen opened: " << c.name << "\n";
     else if (c.kind == K::Hidden || c.wasOpen) out_ << "screen closed: " << c.name << "\n";
   });
-  host::SceneManager::LoadScene(options_.scene.empty() ? content::startScene() : options_.scene);
+  host::SceneManager::LoadScene(content::bootScene(options_.scene));
   // The load takes effect at the end of the first frame; the scene's objects start in the second.
   stepFrame();
   stepFrame();
@@ -235,6 +235,17 @@ bool Runner::execute(const Command& c) {
     case CommandKind::Match:
       out_ << MatchLine().value_or("no match") << "\n";
       return true;
+    case CommandKind::Drag: {
+      auto r = findPanel(c.arg);
+      if (!r.widget) return failed(r.message);
+      if (!host::UiPointer::drag(*r.widget, {c.x, c.y}, static_cast<float>(c.seconds)))
+        return failed("drag " + c.arg + ": the panel takes no drags");
+      out_ << "drag " << r.message << " by " << host::formatFloat(c.x) << " " << host::formatFloat(c.y) << " over "
+           << host::formatFloat(c.seconds) << " s\n";
+      while (host::UiPointer::dragging() && !stop_ && !timeUp() && !interrupted()) stepFrame();
+      reportScreens();
+      return !stop_;
+    }
     case CommandKind::Quit:
       return false;
   }

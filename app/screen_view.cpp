@@ -113,6 +113,7 @@ std::vector<ScreenInfo> openScreens() {
     s.id = c->gameObject().instanceId();
     s.root = c->gameObject().name();
     walk(c->gameObject(), [&](host::GameObject& o) {
+      if (host::UiPointer::takesPointer(o)) s.panels.push_back(o.name());
       for (auto& comp : o.components()) {
         host::Component* k = comp.get();
         if (!k->alive()) continue;
@@ -167,6 +168,26 @@ WidgetLookup<host::InputField> findInputField(std::string_view name) {
   return findUsable<host::InputField>(name, "type", "input field", "input fields", "fill");
 }
 
+WidgetLookup<host::GameObject> findPanel(std::string_view name) {
+  std::vector<host::GameObject*> named;
+  std::vector<std::string> others;
+  for (auto& s : openScreens())
+    for (auto& p : s.panels)
+      if (p != name && std::find(others.begin(), others.end(), p) == others.end()) others.push_back(p);
+  host::Engine::current().forEachLiveObject([&](host::GameObject& g) {
+    if (g.name() == name && host::UiPointer::takesPointer(g)) named.push_back(&g);
+  });
+  std::string head = "drag " + std::string(name) + ": ";
+  if (named.size() == 1) return {named.front(), pathOfObject(*named.front())};
+  if (named.size() > 1) {
+    std::vector<std::string> c;
+    for (auto* g : named) c.push_back(pathOfObject(*g));
+    return {nullptr, head + std::to_string(named.size()) + " active panels have that name: " + joined(c, "; ")};
+  }
+  return {nullptr, head + "no active panel that takes drags has that name" +
+                       (others.empty() ? std::string("; there is no panel to drag") : "; panels to drag: " + joined(others))};
+}
+
 WidgetLookup<host::OnScreenStick> findStick() {
   std::vector<host::OnScreenStick*> sticks;
   for (auto* s : host::FindObjectsOfType<host::OnScreenStick>())
@@ -189,6 +210,7 @@ std::string describeScreens() {
     for (auto& b : s.bars) out += "  bar " + b + "\n";
     for (auto& st : s.sticks) out += "  stick " + st + "\n";
     for (auto& b : s.buttons) out += "  button " + b + "\n";
+    for (auto& p : s.panels) out += "  panel " + p + "\n";
   }
   auto world = worldTexts();
   if (!world.empty()) {

@@ -9,6 +9,7 @@
 
 namespace host {
 class Button;
+class GameObject;
 class InputField;
 class OnScreenStick;
 }
@@ -23,6 +24,7 @@ struct ScreenInfo {
   std::vector<std::string> bars;     // filled images and sliders: name and fill
   std::vector<std::string> sticks;   // shown sticks: name and where the thumb is held
   std::vector<std::string> buttons;  // active, interactable buttons by object name
+  std::vector<std::string> panels;   // active panels that take drags, by object name
 };
 
 // Every open screen (an outermost active canvas), in creation order.
@@ -41,6 +43,8 @@ struct WidgetLookup {
 };
 WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb = "click");
 WidgetLookup<host::InputField> findInputField(std::string_view name);
+// The one active panel of a name that takes pointer drags, or why there is none.
+WidgetLookup<host::GameObject> findPanel(std::string_view name);
 // The one stick shown, or why there is none.
 WidgetLookup<host::OnScreenStick> findStick();
 

@@ -1,5 +1,7 @@
 #include "content/scenes.h"
 
+#include <utility>
+
 #include "content/demo/demo_scene.h"
 #include "content/menu_templates.h"
 #include "content/menus/kickoff_screens.h"
@@ -27,10 +29,24 @@ namespace {
 
 host::GameObject& object(const char* name) { return *host::GameObject::Create(name); }
 
+// A development start scene, loaded once the services have started.
+std::string g_bootScene;
+
+bool isContentScene(std::string_view name) {
+  for (const char* s : {"MainMenuScene", "CutScene", "Football_Match", "PenaltyScene", "Training"})
+    if (name == s) return true;
+  return false;
+}
+
 // Hands the service scene over to the game once its services have started.
 class PluginSceneStart final : public host::Behaviour {
  public:
   void Start() override {
+    if (!g_bootScene.empty()) {
+      std::string scene = std::exchange(g_bootScene, {});
+      ControllerScript::LoadContentScene(scene);
+      return;
+    }
     if (auto* receiver = PluginCallBacksManager::instance.get()) receiver->LoadScene();
   }
 };
@@ -95,5 +111,13 @@ void registerScenes() {
 }
 
 std::string startScene() { return kSplashScene; }
+
+std::string bootScene(const std::string& requested) {
+  g_bootScene.clear();
+  if (requested.empty()) return kSplashScene;
+  if (!isContentScene(requested)) return requested;
+  g_bootScene = requested;
+  return kPluginScene;
+}
 
 }  // namespace content

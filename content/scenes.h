@@ -13,5 +13,10 @@ inline constexpr const char* kPluginScene = "PluginScene";
 void registerScenes();
 // The scene the executable loads at start (build index 0).
 std::string startScene();
+// The first scene to load for a run that starts in the named scene (the splash when none is
+// named). A content scene starts through the service scene, which then loads it as the game
+// does (merged into the base scene) in place of its hand-over to the splash; any other scene is
+// loaded on its own.
+std::string bootScene(const std::string& requested);
 
 }  // namespace content

@@ -1,5 +1,7 @@
 #include "content/demo/demo_scene.h"
 
+#include <cmath>
+
 #include "host/engine.h"
 #include "host/input.h"
 #include "host/log.h"
@@ -104,6 +106,19 @@ class DemoMenu final : public host::Behaviour {
   }
 };
 
+// A panel that is swiped: it shows the whole move of the last drag.
+class SwipePanel final : public host::Behaviour, public host::PointerHandler {
+ public:
+  host::Ref<host::Text> label;
+  void OnDrag(const host::PointerEventData& e) override { show(e.position - e.pressPosition); }
+  void OnPointerUp(const host::PointerEventData& e) override { show(e.position - e.pressPosition); }
+
+ private:
+  void show(host::Vector2 d) {
+    if (label) label->setText(host::str("Swiped ", std::lround(d.x), " ", std::lround(d.y)));
+  }
+};
+
 void buildDemoScene() {
   host::GameObject* root = host::GameObject::Create("DemoMenu");
   root->AddComponent<host::RectTransform>().setSizeDelta({1920, 1080});
@@ -118,6 +133,9 @@ void buildDemoScene() {
   for (int i = 1; i <= 2; ++i)
     addButton(*cards, "Card", host::str("Card ", i)).onClick.AddBinding(root, "OnCard", i);
   addButton(*root, "Locked", "Locked").setInteractable(false);
+  host::GameObject* swipe = host::GameObject::Create("SwipePanel", &root->transform());
+  swipe->AddComponent<host::RectTransform>().setSizeDelta({600, 400});
+  swipe->AddComponent<SwipePanel>().label = &addText(*swipe, "Swipe", "");
 
   host::GameObject* name = host::GameObject::Create("NameField", &root->transform());
   name->AddComponent<host::RectTransform>();

@@ -332,7 +332,7 @@ TEST_F(Binary, PlayCommandsHoldButtonsMoveTheStickAndWait) {
       // A press stays held across frames: the menu counts 30 frames in half a second.
       "  text \"Captain: Lions\"\n  text \"Move 0.5 -1\"\n  text \"Sprint\"\n  text \"Sprint held for 30 frames\"\n",
       "  input NameField \"Lions\"\n  bar Stamina 70%\n  stick Stick held at 0.5 -1\n",
-      "  button Sprint (held)\ntime scale 1\n",
+      "  button Sprint (held)\n  panel SwipePanel\ntime scale 1\n",
       "release DemoMenu/Controls/Sprint\n",
       "key Space down\n",
       "expect: found \"Jump!\"\n",
@@ -394,4 +394,34 @@ TEST_F(Binary, BadPlayCommandLinesStopTheScriptBeforeItRuns) {
         path + "10: command 'match' takes no argument", path + "11: release needs a button name"})
     EXPECT_TRUE(has(r.err, m)) << m << "\n" << r.err;
   EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Binary, DragSwipesAPanelOverFrames) {
+  RunResult r = script(
+      "screen\n"
+      "drag SwipePanel -300 40 0.5\n"
+      "expect Swiped -300 40\n"
+      "drag SwipePanel 10 0\n"
+      "expect Swiped 10 0\n"
+      "drag Play 1 1\n");
+  EXPECT_EQ(r.status, 1) << r.err;
+  expectInOrder(r.out, {"  panel SwipePanel\n", "drag DemoMenu/SwipePanel by -300 40 over 0.5 s\n",
+                        "expect: found \"Swiped -300 40\"\n", "drag DemoMenu/SwipePanel by 10 0 over 0.25 s\n"});
+  EXPECT_TRUE(has(r.err, "drag Play: no active panel that takes drags has that name; panels to drag: SwipePanel"))
+      << r.err;
+  // The press, one drag a frame over 0.5 s, the release; then the default quarter second.
+  EXPECT_TRUE(r.out.ends_with("in " + std::to_string(2 + 32 + 17) + " frames\n")) << r.out;
+
+  RunResult bad = script("drag SwipePanel 10\ndrag SwipePanel 1 2 -1\ndrag\n");
+  EXPECT_EQ(bad.status, 2);
+  for (int line : {1, 2, 3}) EXPECT_TRUE(has(bad.err, ":" + std::to_string(line) + ": drag needs a panel name")) << bad.err;
+}
+
+TEST_F(Binary, ContentStartSceneBootsThroughTheServiceScene) {
+  RunResult r = script("wait 1\n", {}, {"--scene", "Training"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  expectInOrder(r.out, {"scene loaded: PluginScene\n", "scene loaded: Environment\n",
+                        "scene loaded: Training (merged into Environment)\n"});
+  EXPECT_FALSE(has(r.out, "SplashScene")) << r.out;
+  EXPECT_FALSE(has(r.out, "CutScene")) << "no hand-over to the splash cut-scene\n" << r.out;
 }

@@ -152,6 +152,9 @@ bool UiPointer::press(GameObject& obj, Vector2 screen) { return service().press(
 void UiPointer::moveTo(Vector2 screen) { service().moveTo(screen); }
 void UiPointer::release() { service().release(); }
 bool UiPointer::pressed() { return service().held(); }
+bool UiPointer::takesPointer(const GameObject& obj) {
+  return obj.alive() && obj.activeInHierarchy() && !receiversOn(const_cast<GameObject&>(obj)).empty();
+}
 bool UiPointer::drag(GameObject& obj, Vector2 delta, float seconds) { return service().schedule(obj, delta, seconds); }
 bool UiPointer::dragging() { return service().playing(); }
 

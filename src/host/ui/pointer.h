@@ -51,6 +51,8 @@ class UiPointer {
   static void moveTo(Vector2 screen);
   static void release();
   static bool pressed();
+  // The object itself has an active receiver of pointer events.
+  static bool takesPointer(const GameObject& obj);
 
   // A whole gesture over frames: the press at the object's centre at the next frame start, then a
   // straight move by delta spread over seconds of unscaled time (one drag per frame, the last one
