@@ -1,11 +1,14 @@
 #include "host/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -20,6 +23,7 @@ namespace {
 struct FilesState {
   std::string dataPath;
   bool created = false;
+  int failedSaves = 0;
 };
 FilesState& state() {
   static FilesState s;
@@ -62,13 +66,29 @@ void syncDirectory(const std::string& dir) {
   ::close(fd);
 }
 
+constexpr std::string_view kTmpMark = ".tmp-";
+
+// A temporary file of a fresh name next to the target: a name left by an earlier process of the same id
+// is passed over.
+int createTemporary(const std::string& path, std::string& tmp) {
+  static std::atomic<unsigned> counter{0};
+  const std::string stem = path + std::string(kTmpMark) + std::to_string(::getpid()) + "-";
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    tmp = stem + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 // Temporary file next to the target, written whole, synced, then renamed over it.
 bool writeAtomic(const std::string& path, const void* data, size_t size) {
-  static std::atomic<unsigned> counter{0};
-  std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_TRUNC | O_CLOEXEC, 0644);
+  std::string tmp;
+  int fd = createTemporary(path, tmp);
   if (fd < 0) {
     Log::Error(str("Can't write ", path, ": ", errorText()));
+    Files::countFailedSave();
     return false;
   }
   bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
@@ -84,24 +104,115 @@ bool writeAtomic(const std::string& path, const void* data, size_t size) {
   if (!ok) {
     ::unlink(tmp.c_str());
     Log::Error(str("Can't write ", path, ": ", why));
+    Files::countFailedSave();
     return false;
   }
   syncDirectory(parentOf(path));
   return true;
 }
 
+bool isTemporaryName(std::string_view name) {
+  // NAME.tmp-PID-N
+  size_t mark = name.rfind(kTmpMark);
+  if (mark == std::string_view::npos || mark == 0) return false;
+  std::string_view rest = name.substr(mark + kTmpMark.size());
+  size_t dash = rest.find('-');
+  auto digits = [](std::string_view d) {
+    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+std::string sizeText(uint64_t bytes) {
+  static constexpr const char* kUnits[] = {"GB", "MB", "KB"};
+  for (int i = 0; i < 3; ++i) {
+    const uint64_t unit = uint64_t{1} << (10 * (3 - i));
+    if (bytes >= unit) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%.3g %s", static_cast<double>(bytes) / static_cast<double>(unit), kUnits[i]);
+      return buf;
+    }
+  }
+  return str(bytes, " bytes");
+}
+
 template <class Out>
-std::optional<Out> readWhole(const std::string& path) {
+Files::ReadStatus readLimited(const std::string& path, size_t maxBytes, Out& out) {
+  using S = Files::ReadStatus;
+  out.clear();
+  // Non-blocking, so that a FIFO in the file's place is refused instead of waited on.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno == ENOENT ? S{S::Missing, {}} : S{S::Unreadable, errorText()};
+  auto fail = [&](S status) {
+    ::close(fd);
+    out.clear();
+    return status;
+  };
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Out out{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return out;
+  if (::fstat(fd, &st) != 0) return fail({S::Unreadable, errorText()});
+  if (S_ISDIR(st.st_mode)) return fail({S::Unreadable, std::strerror(EISDIR)});
+  if (!S_ISREG(st.st_mode)) return fail({S::Unreadable, "not a regular file"});
+  const auto size = static_cast<uint64_t>(st.st_size);
+  if (size > maxBytes)
+    return fail({S::TooLarge, str("it is ", sizeText(size), ", over the limit of ", sizeText(maxBytes))});
+  out.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  while (got < out.size()) {
+    ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return fail({S::Unreadable, errorText()});
+    if (n == 0) break;  // shrank while read
+    got += static_cast<size_t>(n);
+  }
+  out.resize(got);
+  ::close(fd);
+  return {S::Ok, {}};
 }
 
 }  // namespace
+
+Files::ReadStatus Files::ReadText(const std::string& path, size_t maxBytes, std::string& out) {
+  return readLimited(path, maxBytes, out);
+}
+
+Files::ReadStatus Files::ReadBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out) {
+  return readLimited(path, maxBytes, out);
+}
+
+int Files::RemoveStaleTemporaries(const std::string& dir) {
+  DIR* d = ::opendir(dir.c_str());
+  if (!d) return 0;
+  int removed = 0;
+  while (const dirent* e = ::readdir(d)) {
+    if (!isTemporaryName(e->d_name)) continue;
+    std::string path = dir + "/" + e->d_name;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+  }
+  ::closedir(d);
+  if (removed) Log::Debug(str("Removed ", removed, " temporary files of unfinished saves in ", dir));
+  return removed;
+}
+
+int Files::failedSaves() { return state().failedSaves; }
+void Files::countFailedSave() { ++state().failedSaves; }
+
+bool Files::LockFolder(const std::string& dir, std::string& error) {
+  const std::string path = dir + "/.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    error = str("cannot lock the folder ", dir, ": ", errorText());
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error = errno == EWOULDBLOCK ? str("the folder ", dir, " is in use by another run")
+                                 : str("cannot lock the folder ", dir, ": ", errorText());
+    ::close(fd);
+    return false;
+  }
+  return true;  // the descriptor stays open, and the lock held, until the process ends
+}
+
 
 const std::string& Files::dataPath() {
   auto& s = state();
@@ -128,6 +239,17 @@ bool Files::Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
+
+namespace {
+constexpr size_t kPlainReadLimit = size_t{1} << 30;
+
+template <class Out>
+std::optional<Out> readWhole(const std::string& path) {
+  Out out;
+  if (!readLimited(path, kPlainReadLimit, out)) return std::nullopt;
+  return out;
+}
+}  // namespace
 
 std::optional<std::string> Files::ReadText(const std::string& path) { return readWhole<std::string>(path); }
 

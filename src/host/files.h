@@ -18,11 +18,33 @@ class Files {
   static std::string pathFor(std::string_view name);
 
   static bool Exists(const std::string& path);
+  // Nothing when the file is missing, not a regular file, cannot be read or is over 1 GB.
   static std::optional<std::string> ReadText(const std::string& path);
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::string& path);
-  // Whole-file writes are atomic: temporary file, flush, rename. False (and a logged error) on failure.
+
+  // A whole-file read that tells a missing file from one that cannot be read or is too large.
+  // The size is checked before anything is read.
+  struct ReadStatus {
+    enum Kind { Ok, Missing, Unreadable, TooLarge } kind = Missing;
+    std::string error;  // Unreadable: the system's reason; TooLarge: the size and the limit
+    explicit operator bool() const { return kind == Ok; }
+  };
+  static ReadStatus ReadText(const std::string& path, size_t maxBytes, std::string& out);
+  static ReadStatus ReadBytes(const std::string& path, size_t maxBytes, std::vector<uint8_t>& out);
+
+  // Whole-file writes are atomic: a temporary file of a unique name next to the target ("NAME.tmp-PID-N"),
+  // flushed, then renamed over it. False (and a logged error) on failure.
   static bool WriteText(const std::string& path, std::string_view text);
   static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+  // Removes the temporary files that killed writes left in dir; the number removed.
+  static int RemoveStaleTemporaries(const std::string& dir);
+  // Saves that did not reach the disk in this process: failed writes, and saves a writer refused
+  // (countFailedSave). A run reports them when it ends.
+  static int failedSaves();
+  static void countFailedSave();
+  // Takes an exclusive lock on the folder, held until the process ends (on a file ".lock" in it);
+  // false with the reason when another process holds it or it cannot be taken.
+  static bool LockFolder(const std::string& dir, std::string& error);
   static bool Delete(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
   static bool CreateDirectory(const std::string& dir);

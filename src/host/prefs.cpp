@@ -7,11 +7,14 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 #include <variant>
+#include <vector>
 
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 
 namespace host {
 
@@ -24,6 +27,9 @@ struct PrefsState {
   std::map<std::string, Value, std::less<>> values;
   std::string path;
   bool dirty = false;
+  bool withheld = false;  // the file could not be read: nothing is saved over it
+  bool withheldLogged = false;
+  std::set<std::string, std::less<>> mistyped;  // keys already warned about
 };
 PrefsState& state() {
   static PrefsState s;
@@ -109,81 +115,142 @@ std::string serialize(const PrefsState& s) {
   return out;
 }
 
-// The values of a store file, or the reason it can't be read.
-std::variant<std::map<std::string, Value, std::less<>>, std::string> parse(std::string_view text) {
+struct Parsed {
   std::map<std::string, Value, std::less<>> values;
+  std::string notAStore;              // set when the file is not a store at all
+  std::vector<std::string> problems;  // lines dropped, each with its reason
+};
+
+const char* typeName(const Value& v) {
+  return std::holds_alternative<int>(v) ? "an integer" : std::holds_alternative<float>(v) ? "a number" : "text";
+}
+
+// One "<type>\t<key>\t<value>" line; the reason when it is not one.
+std::string parseEntry(std::string_view line, std::map<std::string, Value, std::less<>>& values) {
+  size_t t1 = line.find('\t');
+  size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
+  if (t2 == std::string_view::npos || line.find('\t', t2 + 1) != std::string_view::npos)
+    return "expected three fields";
+  std::string_view type = line.substr(0, t1);
+  auto key = unescape(line.substr(t1 + 1, t2 - t1 - 1));
+  if (!key) return "bad escape in the key";
+  const std::string named = " for " + quoted(*key);
+  std::string valueText(line.substr(t2 + 1));
+  Value v;
+  if (type == "i") {
+    char* end = nullptr;
+    errno = 0;
+    long long n = std::strtoll(valueText.c_str(), &end, 10);
+    if (valueText.empty() || *end) return "bad integer" + named;
+    if (errno || n < INT_MIN || n > INT_MAX) return "integer out of range" + named;
+    v = static_cast<int>(n);
+  } else if (type == "f") {
+    char* end = nullptr;
+    float f = std::strtof(valueText.c_str(), &end);
+    if (valueText.empty() || *end) return "bad number" + named;
+    if (std::isnan(f)) return "not a number" + named;
+    v = f;
+  } else if (type == "s") {
+    auto text = unescape(valueText);
+    if (!text) return "bad escape in the value" + named;
+    v = std::move(*text);
+  } else {
+    return "unknown type " + quoted(type) + named + " (from a newer version?)";
+  }
+  values.insert_or_assign(std::move(*key), std::move(v));
+  return {};
+}
+
+// Every good entry of a store file. Lines end in LF or CRLF; a bad line is dropped on its own; a file cut short
+// keeps its complete lines.
+Parsed parse(std::string_view text) {
+  Parsed p;
   size_t pos = 0;
   int lineNo = 0;
-  bool header = false, ended = false;
+  bool header = false, ended = false, afterEnd = false;
   while (pos < text.size()) {
     size_t eol = text.find('\n', pos);
-    if (eol == std::string_view::npos) return std::string("the last line is cut short");
+    ++lineNo;
+    if (eol == std::string_view::npos) {
+      // A last line without its newline: only a complete "end" is taken.
+      std::string_view rest = text.substr(pos);
+      if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+      if (header && !ended && rest == "end") ended = true;
+      else if (header && !ended) p.problems.push_back(str("line ", lineNo, " is cut short; dropped"));
+      else if (ended && !afterEnd) p.problems.push_back(str("line ", lineNo, ": text after the end line; ignored"));
+      break;
+    }
     std::string_view line = text.substr(pos, eol - pos);
     pos = eol + 1;
-    ++lineNo;
-    auto bad = [&](std::string_view why) { return str("line ", lineNo, ": ", why); };
-    if (ended) return bad("text after the end");
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (!header) {
-      if (line != kHeader) return bad("not a preference file");
+      if (line != kHeader) {
+        p.notAStore = "not a preference file";
+        return p;
+      }
       header = true;
+      continue;
+    }
+    if (ended) {
+      if (!line.empty() && !afterEnd) p.problems.push_back(str("line ", lineNo, ": text after the end line; ignored"));
+      afterEnd = afterEnd || !line.empty();
       continue;
     }
     if (line == "end") {
       ended = true;
       continue;
     }
-    size_t t1 = line.find('\t');
-    size_t t2 = t1 == std::string_view::npos ? t1 : line.find('\t', t1 + 1);
-    if (t2 == std::string_view::npos || line.find('\t', t2 + 1) != std::string_view::npos)
-      return bad("expected three fields");
-    std::string_view type = line.substr(0, t1);
-    auto key = unescape(line.substr(t1 + 1, t2 - t1 - 1));
-    std::string valueText(line.substr(t2 + 1));
-    if (!key) return bad("bad escape in the key");
-    Value v;
-    if (type == "i") {
-      char* end = nullptr;
-      errno = 0;
-      long long n = std::strtoll(valueText.c_str(), &end, 10);
-      if (valueText.empty() || *end || errno || n < INT_MIN || n > INT_MAX) return bad("bad integer");
-      v = static_cast<int>(n);
-    } else if (type == "f") {
-      char* end = nullptr;
-      float f = std::strtof(valueText.c_str(), &end);
-      if (valueText.empty() || *end) return bad("bad number");
-      v = f;
-    } else if (type == "s") {
-      auto s = unescape(valueText);
-      if (!s) return bad("bad escape in the value");
-      v = std::move(*s);
-    } else {
-      return bad("unknown type");
-    }
-    values.insert_or_assign(std::move(*key), std::move(v));
+    std::string why = parseEntry(line, p.values);
+    if (!why.empty()) p.problems.push_back(str("line ", lineNo, ": ", why, "; the entry is dropped"));
   }
-  if (!ended) return std::string(header ? "no end line" : "empty file");
-  return values;
+  if (!header) p.notAStore = text.empty() ? "empty file" : "not a preference file";
+  else if (!ended) p.problems.push_back("no end line; the complete lines are kept");
+  return p;
+}
+
+std::string freeAsideName(const std::string& path) {
+  for (int n = 1;; ++n) {
+    std::string aside = str(path, ".corrupt-", n);
+    if (!Files::Exists(aside)) return aside;
+  }
 }
 
 void setAside(const std::string& path, const std::string& why) {
-  std::string aside;
-  for (int n = 1;; ++n) {
-    aside = str(path, ".corrupt-", n);
-    if (!Files::Exists(aside)) break;
-  }
-  if (Files::Rename(path, aside))
-    Log::Warning(str("The preference file ", path, " can't be read (", why, "); kept as ", aside,
+  std::string aside = freeAsideName(path);
+  if (Files::Rename(path, aside)) {
+    Log::Warning(str("The preference file ", path, " can't be used (", why, "); kept as ", aside,
                      "; starting from the defaults"));
-  else
-    Log::Error(str("The preference file ", path, " can't be read (", why,
-                   ") nor set aside; starting from the defaults"));
+    return;
+  }
+  Log::Error(str("The preference file ", path, " can't be used (", why,
+                 ") nor set aside; starting from the defaults, and nothing is saved over it"));
+  state().withheld = true;
 }
 
+// A file with bad lines: what was dropped is logged and the file as it was is kept beside it.
+void reportDropped(const std::string& path, const std::string& text, const std::vector<std::string>& problems) {
+  for (const auto& why : problems) Log::Warning(str("The preference file ", path, ", ", why));
+  std::string copy = freeAsideName(path);
+  if (Files::WriteText(copy, text)) Log::Warning(str("The preference file as it was is kept as ", copy));
+}
+
+std::string parentOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The value of key when it holds a T; a value of another type is warned about once per key.
 template <class T>
 const T* find(std::string_view key) {
-  auto& v = state().values;
-  auto it = v.find(key);
-  return it == v.end() ? nullptr : std::get_if<T>(&it->second);
+  auto& s = state();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return nullptr;
+  if (const T* v = std::get_if<T>(&it->second)) return v;
+  if (s.mistyped.insert(std::string(key)).second)
+    Log::Warning(str("The stored value of ", quoted(key), " is ", typeName(it->second), ", not ", typeName(Value(T{})),
+                     "; the default is used"));
+  return nullptr;
 }
 
 void put(std::string_view key, Value v) {
@@ -230,7 +297,22 @@ void Prefs::DeleteAll() {
 void Prefs::Save() {
   auto& s = state();
   if (s.path.empty()) return;
-  if (Files::WriteText(s.path, serialize(s))) s.dirty = false;
+  if (s.withheld) {
+    if (!s.withheldLogged)
+      Log::Error(str("Not saving the preference file ", s.path, ": it could not be read at the start"));
+    s.withheldLogged = true;
+    Files::countFailedSave();
+    return;
+  }
+  std::string text = serialize(s);
+  if (text.size() > kMaxFileBytes) {
+    // The reader would refuse it: the file keeps its last good content.
+    Log::Error(str("Not saving the preference file ", s.path, ": ", text.size(), " bytes is over the limit of ",
+                   kMaxFileBytes));
+    Files::countFailedSave();
+    return;
+  }
+  if (Files::WriteText(s.path, text)) s.dirty = false;
 }
 
 void Prefs::Open(const std::string& filePath) {
@@ -238,19 +320,30 @@ void Prefs::Open(const std::string& filePath) {
   s.path = filePath;
   s.values.clear();
   s.dirty = false;
+  s.withheld = s.withheldLogged = false;
+  s.mistyped.clear();
   if (Engine::exists()) Engine::current().service<PrefsQuitFlush>();
-  if (!Files::Exists(filePath)) return;
-  auto text = Files::ReadText(filePath);
-  if (!text) {
-    setAside(filePath, "unreadable");
+  Files::RemoveStaleTemporaries(parentOf(filePath));
+  std::string text;
+  auto read = Files::ReadText(filePath, kMaxFileBytes, text);
+  switch (read.kind) {
+    case Files::ReadStatus::Missing: return;
+    case Files::ReadStatus::Unreadable:
+      // Not corrupt, only out of reach for now (permissions, I/O, a folder in its place): left as it is.
+      Log::Error(str("The preference file ", filePath, " cannot be read (", read.error,
+                     "); it is left as it is, and this run starts from the defaults and saves nothing over it"));
+      s.withheld = true;
+      return;
+    case Files::ReadStatus::TooLarge: setAside(filePath, read.error); return;
+    case Files::ReadStatus::Ok: break;
+  }
+  Parsed parsed = parse(text);
+  if (!parsed.notAStore.empty()) {
+    setAside(filePath, parsed.notAStore);
     return;
   }
-  auto parsed = parse(*text);
-  if (auto* why = std::get_if<std::string>(&parsed)) {
-    setAside(filePath, *why);
-    return;
-  }
-  s.values = std::move(std::get<0>(parsed));
+  if (!parsed.problems.empty()) reportDropped(filePath, text, parsed.problems);
+  s.values = std::move(parsed.values);
 }
 
 void Prefs::Reset() {
@@ -258,9 +351,12 @@ void Prefs::Reset() {
   s.values.clear();
   s.path.clear();
   s.dirty = false;
+  s.withheld = s.withheldLogged = false;
+  s.mistyped.clear();
 }
 
 bool Prefs::dirty() { return state().dirty; }
+bool Prefs::savesWithheld() { return state().withheld; }
 std::string Prefs::filePath() { return state().path; }
 
 }  // namespace host

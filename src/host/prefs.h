@@ -6,10 +6,19 @@
 // engine in use. A run that ends without Engine::quit() must call Save itself.
 //
 // File format ("prefs.txt"): a header line, then one "<type>\t<key>\t<value>" line per key in key
-// order (type i, f or s; backslash escapes for \, tab, CR and LF), then "end". A file that does not
-// parse is renamed aside ("prefs.txt.corrupt-1", -2, ...) and the store starts empty.
+// order (type i, f or s; backslash escapes for \, tab, CR and LF), then "end". Lines may end in CRLF.
+//
+// Loading never loses what can be kept:
+// - a bad line (unknown type, integer out of range, NaN, bad escape) is dropped alone, with a warning naming it,
+//   and so is a last line cut short; a missing "end" keeps the complete lines. The file as it was is copied
+//   aside ("prefs.txt.corrupt-1", -2, ...).
+// - a file that is not a store at all (no header) or is over kMaxFileBytes is renamed aside and the store
+//   starts empty.
+// - a file that cannot be read (permissions, I/O error, a folder in its place) is left where it is: the
+//   store starts empty and Save writes nothing over it (savesWithheld).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,8 +27,10 @@ namespace host {
 class Prefs {
  public:
   static constexpr const char* kFileName = "prefs.txt";
+  // A real store is a few KB; larger files are refused, and so are saves that would write one.
+  static constexpr size_t kMaxFileBytes = size_t{1} << 20;
 
-  // A value of another type than asked for reads as the default.
+  // A value of another type than asked for reads as the default (warned once per key).
   static int GetInt(std::string_view key, int defaultValue = 0);
   static float GetFloat(std::string_view key, float defaultValue = 0);
   static std::string GetString(std::string_view key, std::string_view defaultValue = {});
@@ -29,15 +40,18 @@ class Prefs {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
-  // Writes every value to the store file (temporary file, flush, rename).
+  // Writes every value to the store file (temporary file, flush, rename). A save that cannot be written is
+  // logged and counted (Files::failedSaves) and leaves the file as it was.
   static void Save();
 
-  // Binds the store to a file and loads it (a corrupt file is set aside and the store starts empty).
-  // Values held before are replaced by the file's.
+  // Binds the store to a file and loads it (see above); removes the temporary files killed saves left in
+  // its folder. Values held before are replaced by the file's.
   static void Open(const std::string& filePath);
   // Forgets every value and unbinds the file (tests).
   static void Reset();
   static bool dirty();
+  // The file could not be read when opened, so saves leave it alone.
+  static bool savesWithheld();
   static std::string filePath();
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,10 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 #include <thread>
 
 #include "host/engine.h"
@@ -131,62 +136,159 @@ TEST_F(PrefsTest, OrderlyQuitSavesUnsavedWrites) {
   EXPECT_EQ(Prefs::GetInt("GameSession"), 4);
 }
 
-TEST_F(PrefsTest, CorruptOrUnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
-  const std::string header = "# football preferences 1\n";
+// What a store file boots as: which entries are kept, whether the file stays, is copied aside or renamed
+// aside, whether saves are withheld, and what the log says.
+TEST_F(PrefsTest, StoreFilesKeepEveryGoodEntry) {
+  const std::string h = "# football preferences 1\n";
+  const std::string good = "i\tCOINS_KEY\t900\ns\tmySelectedTeam\tSpain\n";
+  enum Fate { Kept, CopiedAside, RenamedAside, LeftAlone };
   struct Case {
     const char* what;
-    std::string text;
-  } cases[] = {
-      {"garbage", "\x01\x02garbage"},
-      {"empty", ""},
-      {"no header", "i\tCOINS_KEY\t5\nend\n"},
-      {"cut short", header + "i\tCOINS_KEY\t5\n"},
-      {"cut mid-line", header + "i\tCOINS_KEY\t5"},
-      {"bad integer", header + "i\tCOINS_KEY\t5x\nend\n"},
-      {"integer overflow", header + "i\tCOINS_KEY\t99999999999\nend\n"},
-      {"bad float", header + "f\tSpeed\tfast\nend\n"},
-      {"bad escape", header + "s\tname\tab\\q\nend\n"},
-      {"unknown type", header + "b\tflag\t1\nend\n"},
-      {"missing field", header + "i\tCOINS_KEY\nend\n"},
-      {"after end", header + "end\ni\tCOINS_KEY\t5\n"},
+    std::function<void(const std::string&)> make;
+    bool keptEntries;  // COINS_KEY 900 and mySelectedTeam Spain
+    Fate fate;
+    const char* logged;  // nullptr: nothing logged
   };
-  int n = 0;
-  for (auto& c : cases) {
+  auto text = [](std::string t) { return [t](const std::string& p) { ASSERT_TRUE(Files::WriteText(p, t)); }; };
+  const Case cases[] = {
+      {"clean", text(h + good + "end\n"), true, Kept, nullptr},
+      {"CRLF line ends", text("# football preferences 1\r\ni\tCOINS_KEY\t900\r\ns\tmySelectedTeam\tSpain\r\nend\r\n"),
+       true, Kept, nullptr},
+      {"no newline after end", text(h + good + "end"), true, Kept, nullptr},
+      {"integer out of range", text(h + "i\tLevel\t99999999999\n" + good + "end\n"), true, CopiedAside,
+       "line 2: integer out of range for \"Level\"; the entry is dropped"},
+      {"bad integer", text(h + good + "i\tLevel\t5x\nend\n"), true, CopiedAside, "bad integer for \"Level\""},
+      {"unknown type from a newer version", text(h + "b\tflag\t1\n" + good + "end\n"), true, CopiedAside,
+       "unknown type \"b\" for \"flag\""},
+      {"NaN", text(h + good + "f\tSpeed\tnan\nend\n"), true, CopiedAside, "not a number for \"Speed\""},
+      {"bad float", text(h + good + "f\tSpeed\tfast\nend\n"), true, CopiedAside, "bad number"},
+      {"bad escape", text(h + good + "s\tname\tab\\q\nend\n"), true, CopiedAside, "bad escape in the value"},
+      {"missing field", text(h + good + "i\tLevel\nend\n"), true, CopiedAside, "expected three fields"},
+      {"no end line", text(h + good), true, CopiedAside, "no end line"},
+      {"last line cut short", text(h + good + "i\tLevel\t5"), true, CopiedAside, "line 4 is cut short; dropped"},
+      {"text after the end", text(h + good + "end\ni\tLevel\t5\n"), true, CopiedAside, "text after the end line"},
+      {"no header", text("i\tCOINS_KEY\t900\nend\n"), false, RenamedAside, "not a preference file"},
+      {"garbage", text("\x01\x02garbage"), false, RenamedAside, "not a preference file"},
+      {"empty", text(""), false, RenamedAside, "empty file"},
+      {"oversized sparse file",
+       [&](const std::string& p) {
+         ASSERT_TRUE(Files::WriteText(p, h + good + "end\n"));
+         std::filesystem::resize_file(p, uintmax_t{3} << 30);
+       },
+       false, RenamedAside, "it is 3 GB, over the limit of 1 MB"},
+      {"a folder in its place", [](const std::string& p) { std::filesystem::create_directory(p); }, false, LeftAlone,
+       "cannot be read (Is a directory)"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ++n;
+    std::filesystem::remove_all(dir.path);
+    std::filesystem::create_directory(dir.path);
+    c.make(path);
+    const bool wasFolder = std::filesystem::is_directory(path);
+    const auto before = wasFolder ? std::optional<std::string>() : Files::ReadText(path);
     Log::clear();
-    ASSERT_TRUE(Files::WriteText(path, c.text));
     Prefs::Reset();
     Prefs::SetInt("before", 1);
     Prefs::Open(path);
-    EXPECT_FALSE(Prefs::HasKey("COINS_KEY"));
-    EXPECT_FALSE(Prefs::HasKey("before"));
-    EXPECT_EQ(Prefs::GetInt("COINS_KEY", 50), 50);
-    std::string aside = path + ".corrupt-" + std::to_string(n);
-    EXPECT_FALSE(Files::Exists(path));
-    EXPECT_EQ(Files::ReadText(aside), c.text);
-    EXPECT_TRUE(Log::contains("kept as " + aside));
-  }
-  // The store keeps working on the same path.
-  Prefs::SetInt("COINS_KEY", 60);
-  Prefs::Save();
-  reopen();
-  EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 60);
 
-  std::filesystem::remove(path);
-  std::filesystem::create_directory(path);  // unreadable: a folder in its place
-  reopen();
-  EXPECT_TRUE(Log::contains("unreadable"));
-  EXPECT_TRUE(std::filesystem::is_directory(path + ".corrupt-" + std::to_string(n + 1)));
+    EXPECT_FALSE(Prefs::HasKey("before"));
+    EXPECT_EQ(Prefs::GetInt("COINS_KEY", 50), c.keptEntries ? 900 : 50);
+    EXPECT_EQ(Prefs::GetString("mySelectedTeam", "USA"), c.keptEntries ? "Spain" : "USA");
+    EXPECT_FALSE(Prefs::HasKey("Level"));
+    EXPECT_EQ(Prefs::savesWithheld(), c.fate == LeftAlone);
+    const std::string aside = path + ".corrupt-1";
+    switch (c.fate) {
+      case Kept:
+      case CopiedAside:
+        EXPECT_EQ(Files::ReadText(path), before);
+        if (c.fate == CopiedAside) {
+          EXPECT_EQ(Files::ReadText(aside), before);
+        } else {
+          EXPECT_FALSE(Files::Exists(aside));
+        }
+        break;
+      case RenamedAside:
+        EXPECT_FALSE(Files::Exists(path));
+        EXPECT_TRUE(Log::contains("kept as " + aside));
+        if (std::filesystem::file_size(aside) < Prefs::kMaxFileBytes) {
+          EXPECT_EQ(Files::ReadText(aside), before);
+        }
+        break;
+      case LeftAlone:
+        EXPECT_EQ(std::filesystem::is_directory(path), wasFolder);
+        EXPECT_FALSE(Files::Exists(aside));
+        break;
+    }
+    if (c.logged) {
+      EXPECT_TRUE(Log::contains(c.logged)) << (Log::lines().empty() ? "" : Log::lines().front().text);
+    } else {
+      EXPECT_TRUE(Log::lines().empty()) << Log::lines().front().text;
+    }
+
+    // The run goes on, and saves what it may.
+    const int failedBefore = Files::failedSaves();
+    Prefs::SetInt("COINS_KEY", 60);
+    Prefs::Save();
+    EXPECT_EQ(Files::failedSaves(), failedBefore + (c.fate == LeftAlone ? 1 : 0));
+    if (c.fate == LeftAlone) continue;
+    reopen();
+    EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 60);
+    EXPECT_EQ(Prefs::GetString("mySelectedTeam", "USA"), c.keptEntries ? "Spain" : "USA");
+  }
 }
 
-// A child saves in a loop and is killed at arbitrary moments: every kill must leave a file that
-// loads whole, with one generation of values throughout.
-TEST_F(PrefsTest, KilledDuringSavesLeavesTheOldOrTheNewValues) {
-  constexpr int kKeys = 40;
+// A store the user cannot read (a permission error) is not corrupt: it stays as it is and is not saved over.
+TEST_F(PrefsTest, AStoreWithoutReadPermissionIsLeftAlone) {
+  const std::string stored = "# football preferences 1\ni\tCOINS_KEY\t900\nend\n";
+  ASSERT_TRUE(Files::WriteText(path, stored));
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+  // Root reads every file: the store is opened in a child that has dropped to an unprivileged user.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    Prefs::Reset();
+    Log::clear();
+    Prefs::Open(path);
+    Prefs::SetInt("COINS_KEY", 50);
+    Prefs::Save();
+    const bool ok = Prefs::savesWithheld() && Log::contains("cannot be read (Permission denied)") &&
+                    Log::contains("it is left as it is") && Log::contains("Not saving");
+    if (!ok)
+      for (auto& l : Log::lines()) fprintf(stderr, "%s\n", l.text.c_str());
+    _exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  chmod(path.c_str(), 0644);
+  EXPECT_EQ(Files::ReadText(path), stored);
+  EXPECT_FALSE(Files::Exists(path + ".corrupt-1"));
+}
+
+TEST_F(PrefsTest, AValueOfAnotherTypeIsWarnedAboutOncePerKey) {
+  Prefs::SetString("COINS_KEY", "900");
+  Prefs::SetFloat("Speed", 40);
+  EXPECT_EQ(Prefs::GetInt("COINS_KEY", 50), 50);
+  EXPECT_EQ(Prefs::GetInt("COINS_KEY", 50), 50);
+  EXPECT_EQ(Prefs::GetString("Speed", "x"), "x");
+  EXPECT_EQ(Log::count("The stored value of \"COINS_KEY\" is text, not an integer"), 1);
+  EXPECT_EQ(Log::count("The stored value of \"Speed\" is a number, not text"), 1);
+  EXPECT_EQ(Prefs::GetString("COINS_KEY"), "900");
+  EXPECT_EQ(Log::lines().size(), 2u);
+}
+
+// A child saves in a loop and is killed at arbitrary moments: every kill must leave a file that loads whole,
+// with one generation of values throughout. Each child starts with temporary files of its own process id left
+// over, as from an earlier run that had the same id; its saves must pass them over, and the next open must
+// remove every leftover.
+TEST_F(PrefsTest, KilledDuringSavesLosesNothing) {
+  constexpr int kKeys = 40, kRounds = 20, kLeftovers = 16;
   const std::string filler(8000, 'x');
-  int killedMidSave = 0, lastGen = 0;
-  for (int round = 0; round < 20; ++round) {
+  int killedMidSave = 0, lastGen = 0, entriesLost = 0;
+  for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     int saved[2];
     ASSERT_EQ(pipe(saved), 0);
@@ -196,41 +298,46 @@ TEST_F(PrefsTest, KilledDuringSavesLeavesTheOldOrTheNewValues) {
       close(saved[0]);
       Prefs::Reset();
       Prefs::Open(path);
+      for (int n = 0; n < kLeftovers; ++n)
+        if (!(std::ofstream(str(path, ".tmp-", getpid(), "-", n)) << "left over")) _exit(3);
       int gen = Prefs::GetInt("gen", 0);
       for (;;) {
         ++gen;
         Prefs::SetInt("gen", gen);
         for (int k = 0; k < kKeys; ++k) Prefs::SetString("k" + std::to_string(k), std::to_string(gen) + filler);
         Prefs::Save();
+        if (Files::failedSaves() > 0) _exit(4);
         if (write(saved[1], "s", 1) != 1) _exit(1);
       }
     }
     close(saved[1]);
     // Once it has finished a save, kill it while (or just after) it writes the next one.
     char c;
-    ASSERT_EQ(read(saved[0], &c, 1), 1);
+    ASSERT_EQ(read(saved[0], &c, 1), 1) << "the child's saves failed";
+    const size_t leftovers = temporaries().size();
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (temporaries().empty() && std::chrono::steady_clock::now() < deadline) {
+    while (temporaries().size() == leftovers && std::chrono::steady_clock::now() < deadline) {
     }
     std::this_thread::sleep_for(std::chrono::microseconds(round * 100));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     close(saved[0]);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
 
-    for (auto& t : temporaries()) {
-      ++killedMidSave;
-      std::filesystem::remove(t);
-    }
+    if (temporaries().size() > static_cast<size_t>(kLeftovers)) ++killedMidSave;
     Log::clear();
     reopen();
-    ASSERT_FALSE(Log::contains("can't be read")) << "torn file";
+    EXPECT_TRUE(temporaries().empty());
+    ASSERT_FALSE(Log::contains("preference file")) << "torn file: " << Log::lines().front().text;
     ASSERT_GE(Prefs::GetInt("gen"), std::max(lastGen, 1));
     lastGen = Prefs::GetInt("gen");
     std::string gen = std::to_string(Prefs::GetInt("gen"));
-    for (int k = 0; k < kKeys; ++k) ASSERT_EQ(Prefs::GetString("k" + std::to_string(k)), gen + filler);
+    for (int k = 0; k < kKeys; ++k) entriesLost += Prefs::GetString("k" + std::to_string(k)) != gen + filler;
   }
+  std::cout << "kills " << kRounds << ", inside a save " << killedMidSave << ", stores checked " << kRounds
+            << ", entries lost " << entriesLost << "\n";
+  EXPECT_EQ(entriesLost, 0);
   EXPECT_GT(killedMidSave, 0) << "no kill landed inside a save";
 }
 
