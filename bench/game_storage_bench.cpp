@@ -15,13 +15,13 @@ tournamentTeamList rows(int n) {
 
 void BM_EncodeTournament(benchmark::State& state) {
   const auto list = rows(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(GameStorageCodec::encode(list));
+  for (auto _ : state) benchmark::DoNotOptimize(*GameStorageCodec::encode(list));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EncodeTournament)->Arg(16)->Arg(1000);
 
 void BM_DecodeTournament(benchmark::State& state) {
-  const auto bytes = GameStorageCodec::encode(rows(static_cast<int>(state.range(0))));
+  const auto bytes = *GameStorageCodec::encode(rows(static_cast<int>(state.range(0))));
   for (auto _ : state) benchmark::DoNotOptimize(GameStorageCodec::decodeTournament(bytes));
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["file_bytes"] = static_cast<double>(bytes.size());

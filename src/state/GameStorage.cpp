@@ -8,9 +8,17 @@ namespace {
 
 std::string pathOf(const std::string& fileName) { return host::Files::dataPath() + fileName; }
 
+// A list the reader would refuse is not written: the file keeps the last list that reads back.
 template <class List>
 bool save(const std::string& fileName, const List& list) {
-  if (host::Files::WriteBytes(pathOf(fileName), GameStorageCodec::encode(list))) return true;
+  std::string error;
+  auto bytes = GameStorageCodec::encode(list, 0, &error);
+  if (!bytes) {
+    host::Log::Error(host::str("Could not save ", fileName, ": ", error, "; the file keeps its last list"));
+    host::Files::countFailedSave();
+    return false;
+  }
+  if (host::Files::WriteBytes(pathOf(fileName), *bytes)) return true;
   host::Log::Error(host::str("Could not save ", fileName));
   return false;
 }
@@ -18,15 +26,15 @@ bool save(const std::string& fileName, const List& list) {
 // A file that cannot be read leaves the list as it is: the screens go on with what they hold.
 template <class List, class Decode>
 GameStorage::LoadResult load(const std::string& fileName, List& into, Decode decode) {
-  const std::string path = pathOf(fileName);
-  if (!host::Files::Exists(path)) return GameStorage::LoadResult::Absent;
-  const auto bytes = host::Files::ReadBytes(path);
-  if (!bytes) {
-    host::Log::Warning(host::str("Could not read ", fileName, "; the list is kept as it was"));
+  std::vector<uint8_t> bytes;
+  const auto read = host::Files::ReadBytes(pathOf(fileName), GameStorageCodec::maxFileBytes(), bytes);
+  if (read.kind == host::Files::ReadStatus::Missing) return GameStorage::LoadResult::Absent;
+  if (!read) {
+    host::Log::Warning(host::str("Could not read ", fileName, " (", read.error, "); the list is kept as it was"));
     return GameStorage::LoadResult::Unreadable;
   }
   std::string error;
-  auto list = decode(*bytes, &error);
+  auto list = decode(bytes, &error);
   if (!list) {
     host::Log::Warning(host::str(fileName, " is not a saved list (", error, "); the list is kept as it was"));
     return GameStorage::LoadResult::Unreadable;

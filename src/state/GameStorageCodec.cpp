@@ -1,5 +1,8 @@
 #include "state/GameStorageCodec.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "content/save_files.h"
 #include "host/serialization/nrbf.h"
 #include "state/SaveFileRecords.h"
@@ -30,23 +33,31 @@ RecordValues values(const leaguaeTeam& t) {
 }
 
 template <class List>
-std::vector<uint8_t> encodeList(const RecordClass& recordClass, const List& list, int32_t capacity) {
+std::optional<std::vector<uint8_t>> encodeList(const RecordClass& recordClass, const List& list, int32_t capacity,
+                                               std::string* error) {
   std::vector<RecordValues> items;
   items.reserve(list.size());
   for (const auto& t : list) items.push_back(values(t));
-  const auto version = static_cast<int32_t>(list.size());
-  return host::nrbf::writeList(recordClass, items, {content::gameLibraryName(), capacity, version});
+  const auto version = static_cast<int32_t>(std::min<size_t>(list.size(), INT32_MAX));
+  auto r = host::nrbf::writeList(recordClass, items, {content::gameLibraryName(), capacity, version});
+  if (!r.ok()) {
+    if (error) *error = std::move(r.error);
+    return std::nullopt;
+  }
+  return std::move(r.bytes);
 }
 
 }  // namespace
 
-std::vector<uint8_t> encode(const tournamentTeamList& list, int32_t capacity) {
-  return encodeList(tournamentClass(), list, capacity);
+std::optional<std::vector<uint8_t>> encode(const tournamentTeamList& list, int32_t capacity, std::string* error) {
+  return encodeList(tournamentClass(), list, capacity, error);
 }
 
-std::vector<uint8_t> encode(const leaguaeTeamList& list, int32_t capacity) {
-  return encodeList(leaguaeClass(), list, capacity);
+std::optional<std::vector<uint8_t>> encode(const leaguaeTeamList& list, int32_t capacity, std::string* error) {
+  return encodeList(leaguaeClass(), list, capacity, error);
 }
+
+size_t maxFileBytes() { return host::nrbf::ReadLimits{}.maxStreamBytes; }
 
 std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error) {
   auto r = host::nrbf::readList(bytes, tournamentClass());

@@ -11,9 +11,15 @@
 
 namespace GameStorageCodec {
 
-// `capacity` is the length of the stored item array (at least the count).
-std::vector<uint8_t> encode(const tournamentTeamList& list, int32_t capacity = 0);
-std::vector<uint8_t> encode(const leaguaeTeamList& list, int32_t capacity = 0);
+// `capacity` is the length of the stored item array (at least the count). A list the decoder would refuse
+// (a name over the string limit or not UTF-8, too many rows) gives nothing, with `error` set.
+std::optional<std::vector<uint8_t>> encode(const tournamentTeamList& list, int32_t capacity = 0,
+                                           std::string* error = nullptr);
+std::optional<std::vector<uint8_t>> encode(const leaguaeTeamList& list, int32_t capacity = 0,
+                                           std::string* error = nullptr);
+
+// Files over this size are refused before they are read.
+size_t maxFileBytes();
 
 // The list held by a stream, or nothing with `error` set when the stream is not such a list.
 std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error = nullptr);

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kShapes[] = {"empty", "sixteen", "shared", "unicode", "capacity"};
+const char* const kShapes[] = {"empty", "sixteen", "shared", "unicode", "capacity", "long"};
 const std::vector<std::string> kUnicode = {
     "Espa\xC3\xB1" "a", "C\xC3\xB4te d'Ivoire", "\xE6\x97\xA5\xE6\x9C\xAC",
     "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1", "\xF0\x9F\x98\x80\xE2\x9A\xBD", ""};
@@ -51,6 +51,12 @@ List build(const std::string& shape, Make make) {
       list.push_back(make(i, kUnicode[i], kUnicode[kUnicode.size() - 1 - i]));
   if (shape == "capacity")
     for (int i = 0; i < 3; ++i) list.push_back(make(i, n(i), p(i)));
+  if (shape == "long") {  // names of 4,097 and 18,000 bytes
+    std::string a(4097, 'A'), b;
+    for (int i = 0; i < 9000; ++i) b += "\xC3\xA9";
+    list.push_back(make(0, a, b));
+    list.push_back(make(1, b, a));
+  }
   return list;
 }
 tournamentTeamList cupCase(const std::string& shape) {
@@ -139,8 +145,8 @@ TEST(GameStorageInteropTest, MonoBinaryFormatterBothWays) {
   // Ours to theirs.
   for (const char* shape : kShapes) {
     const int32_t capacity = std::string(shape) == "capacity" ? 32 : 0;
-    put(dir / (std::string("wc-") + shape + ".ours"), GameStorageCodec::encode(cupCase(shape), capacity));
-    put(dir / (std::string("league-") + shape + ".ours"), GameStorageCodec::encode(leagueCase(shape), capacity));
+    put(dir / (std::string("wc-") + shape + ".ours"), *GameStorageCodec::encode(cupCase(shape), capacity));
+    put(dir / (std::string("league-") + shape + ".ours"), *GameStorageCodec::encode(leagueCase(shape), capacity));
   }
   const int rc = run({mono, exe.string(), "check", dir.string()}, dir / "check.log");
   const std::string log = slurp(dir / "check.log");

@@ -109,7 +109,7 @@ TEST_F(GameStorageTest, AbsentFilesLeaveTheListsAlone) {
 }
 
 TEST_F(GameStorageTest, UnreadableFilesLeaveTheListsAloneAndSayWhy) {
-  const auto good = GameStorageCodec::encode(group(4));
+  const auto good = *GameStorageCodec::encode(group(4));
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -119,7 +119,7 @@ TEST_F(GameStorageTest, UnreadableFilesLeaveTheListsAloneAndSayWhy) {
       {"last byte missing", std::vector<uint8_t>(good.begin(), good.end() - 1)},
       {"garbage", std::vector<uint8_t>(300, 0xA5)},
       {"text", {'{', '"', 'a', '"', ':', '1', '}'}},
-      {"league rows in a cup file", GameStorageCodec::encode(table(4))},
+      {"league rows in a cup file", *GameStorageCodec::encode(table(4))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,6 +141,56 @@ TEST_F(GameStorageTest, UnreadableFilesLeaveTheListsAloneAndSayWhy) {
   tournamentTeamList finals = group(2);
   EXPECT_EQ(GameStorage::wcFinalLoad(finals), GameStorage::LoadResult::Unreadable);
   EXPECT_EQ(finals, group(2));
+  EXPECT_TRUE(host::Log::contains("Could not read /wcfinalTeamInfo.dat (Is a directory)"));
+  // A file far over the reader's limit is refused by its size, before anything is read.
+  put("/wcSFTeamInfo.dat", good);
+  fs::resize_file(dir_ / "wcSFTeamInfo.dat", uintmax_t{3} << 30);
+  tournamentTeamList semis = group(2);
+  EXPECT_EQ(GameStorage::wcSFLoad(semis), GameStorage::LoadResult::Unreadable);
+  EXPECT_EQ(semis, group(2));
+  EXPECT_TRUE(host::Log::contains("Could not read /wcSFTeamInfo.dat (it is 3 GB, over the limit of 16 MB)"));
+}
+
+// The writer refuses a list its reader would refuse: the save fails and the last good file stays.
+TEST_F(GameStorageTest, ASaveOfAListTheReaderWouldRefuseKeepsTheOldFile) {
+  ASSERT_TRUE(GameStorage::wcSave(group(4)));
+  ASSERT_TRUE(GameStorage::SaveLeaguae(table(4)));
+  const auto cupBefore = host::Files::ReadBytes(host::Files::pathFor("/wcTeamInfo.dat"));
+  const auto leagueBefore = host::Files::ReadBytes(host::Files::pathFor("/saveleaguage.dat"));
+  auto withName = [](std::string name) {
+    auto list = group(4);
+    list[2].PlayerName = std::move(name);
+    return list;
+  };
+  struct Case {
+    const char* what;
+    tournamentTeamList list;
+    const char* error;
+  } cases[] = {
+      {"a name over the string limit", withName(std::string((64 << 10) + 1, 'n')), "over the limit"},
+      {"invalid UTF-8", withName("Jos\xE9"), "not valid UTF-8"},
+      {"more rows than the reader takes", group((1 << 17) + 1), "rows is over the limit"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Log::clear();
+    const int failed = host::Files::failedSaves();
+    EXPECT_FALSE(GameStorage::wcSave(c.list));
+    EXPECT_EQ(host::Files::failedSaves(), failed + 1);
+    EXPECT_TRUE(host::Log::contains("Could not save /wcTeamInfo.dat")) << host::Log::lines().front().text;
+    EXPECT_TRUE(host::Log::contains(c.error));
+    EXPECT_EQ(host::Files::ReadBytes(host::Files::pathFor("/wcTeamInfo.dat")), cupBefore);
+  }
+  leaguaeTeamList league = table(4);
+  league[1].name = std::string(70000, 'x');
+  EXPECT_FALSE(GameStorage::SaveLeaguae(league));
+  EXPECT_EQ(host::Files::ReadBytes(host::Files::pathFor("/saveleaguage.dat")), leagueBefore);
+  // The longest names the reader takes are saved and read back.
+  const auto longest = withName(std::string(64 << 10, 'n'));
+  ASSERT_TRUE(GameStorage::wcSave(longest));
+  tournamentTeamList into;
+  ASSERT_EQ(GameStorage::wcLoad(into), GameStorage::LoadResult::Loaded);
+  EXPECT_EQ(into, longest);
 }
 
 TEST_F(GameStorageTest, SavingOverAFileReplacesItWholeAndAFailedSaveSaysSo) {

@@ -2,7 +2,7 @@
 // with clang and runs it for a few seconds in the test command. By hand:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //     tests/tools/nrbf_fuzz.cpp src/host/serialization/nrbf_reader.cpp src/host/serialization/nrbf_writer.cpp \
-//     -o build/nrbf_fuzz && build/nrbf_fuzz -max_total_time=60
+//     src/host/text_escape.cpp -o build/nrbf_fuzz && build/nrbf_fuzz -max_total_time=60
 #include <cstdlib>
 
 #include "host/serialization/nrbf.h"
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.ok) {
     // What reads back must write and read back the same.
     const auto again = writeList(recordClass, r.items, {r.libraryName, r.capacity, r.version});
-    const ReadResult r2 = readList(again, recordClass);
+    if (!again.ok()) std::abort();
+    const ReadResult r2 = readList(again.bytes, recordClass);
     if (!r2.ok || r2.items != r.items) std::abort();
   }
   return 0;

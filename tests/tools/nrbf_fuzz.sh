@@ -6,12 +6,12 @@
 set -euo pipefail
 clangxx=$1 src=$2 work=$3 seconds=$4
 sources=("$src/tests/tools/nrbf_fuzz.cpp" "$src/src/host/serialization/nrbf_reader.cpp"
-         "$src/src/host/serialization/nrbf_writer.cpp")
+         "$src/src/host/serialization/nrbf_writer.cpp" "$src/src/host/text_escape.cpp")
 mkdir -p "$work/corpus"
 fuzzer="$work/nrbf_fuzz"
 rebuild=0
 [ -x "$fuzzer" ] || rebuild=1
-for f in "${sources[@]}" "$src"/src/host/serialization/*.h "$src/src/state/SaveFileRecords.h"; do
+for f in "${sources[@]}" "$src"/src/host/serialization/*.h "$src/src/host/text_escape.h" "$src/src/state/SaveFileRecords.h"; do
   [ "$f" -nt "$fuzzer" ] && rebuild=1
 done
 if [ "$rebuild" = 1 ]; then

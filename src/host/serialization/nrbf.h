@@ -39,14 +39,9 @@ struct WriteOptions {
   int32_t version = 0;      // the list's modification counter
 };
 
-// Serialises `items` (each matching `recordClass`) as one list stream. Equal strings are written once and
-// referenced.
-std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
-                               const WriteOptions& options);
-
 struct ReadLimits {
   size_t maxStreamBytes = size_t{16} << 20;
-  uint32_t maxStringBytes = 4096;
+  uint32_t maxStringBytes = uint32_t{64} << 10;
   uint32_t maxArrayLength = uint32_t{1} << 17;
   uint32_t maxTotalArrayElements = uint32_t{1} << 18;  // over all arrays of the stream
   uint32_t maxObjects = uint32_t{1} << 18;
@@ -64,5 +59,17 @@ struct ReadResult {
 
 // Reads one list stream of `recordClass` records. Never throws on malformed input.
 ReadResult readList(std::span<const uint8_t> bytes, const RecordClass& recordClass, const ReadLimits& limits = {});
+
+struct WriteResult {
+  std::vector<uint8_t> bytes;  // empty when refused
+  std::string error;           // why the list was refused
+  bool ok() const { return error.empty(); }
+};
+
+// Serialises `items` (each matching `recordClass`) as one list stream. Equal strings are written once and
+// referenced. A list that readList would refuse under `limits` (a string too long or not UTF-8, too many
+// rows, a stream too large), or whose values do not match the class, is refused.
+WriteResult writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
+                      const WriteOptions& options, const ReadLimits& limits = {});
 
 }  // namespace host::nrbf

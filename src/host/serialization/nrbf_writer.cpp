@@ -1,4 +1,3 @@
-#include <stdexcept>
 #include <unordered_map>
 
 #include "host/serialization/nrbf.h"
@@ -41,11 +40,29 @@ class Writer {
   }
 };
 
-}  // namespace
+// Why the values do not fit the class, or nothing.
+std::string mismatch(const RecordClass& recordClass, const std::vector<RecordValues>& items) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    const RecordValues& values = items[i];
+    if (values.size() != recordClass.members.size()) return "row " + std::to_string(i) + " does not match its class";
+    for (size_t m = 0; m < values.size(); ++m) {
+      const MemberValue& v = values[m];
+      bool fits = false;
+      switch (recordClass.members[m].type) {
+        case MemberType::String:
+          fits = std::holds_alternative<std::monostate>(v) || std::holds_alternative<std::string>(v);
+          break;
+        case MemberType::Int32: fits = std::holds_alternative<int32_t>(v); break;
+        case MemberType::Boolean: fits = std::holds_alternative<bool>(v); break;
+      }
+      if (!fits) return "row " + std::to_string(i) + ": member " + recordClass.members[m].name + " holds another type";
+    }
+  }
+  return {};
+}
 
-std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
-                               const WriteOptions& options) {
-  if (items.size() > static_cast<size_t>(INT32_MAX / 2)) throw std::length_error("list too long to serialise");
+std::vector<uint8_t> write(const RecordClass& recordClass, const std::vector<RecordValues>& items,
+                           const WriteOptions& options) {
   const auto count = static_cast<int32_t>(items.size());
   const int32_t capacity = options.capacity > count ? options.capacity : count;
 
@@ -97,7 +114,6 @@ std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector
   std::unordered_map<std::string, int32_t> stringIds;
   for (int32_t i = 0; i < count; ++i) {
     const RecordValues& values = items[static_cast<size_t>(i)];
-    if (values.size() != recordClass.members.size()) throw std::invalid_argument("record does not match its class");
     const int32_t id = firstItemId + i;
     if (i == 0) {
       w.byte(Record::ClassWithMembersAndTypes);
@@ -121,9 +137,7 @@ std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector
       const MemberValue& v = values[m];
       switch (recordClass.members[m].type) {
         case MemberType::String:
-          if (std::holds_alternative<std::monostate>(v)) {
-            w.byte(Record::ObjectNull);
-          } else if (const auto* s = std::get_if<std::string>(&v)) {
+          if (const auto* s = std::get_if<std::string>(&v)) {
             auto [it, fresh] = stringIds.try_emplace(*s, nextId);
             if (fresh) {
               w.byte(Record::BinaryObjectString);
@@ -134,15 +148,13 @@ std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector
               w.int32(it->second);
             }
           } else {
-            throw std::invalid_argument("string member holds another type");
+            w.byte(Record::ObjectNull);
           }
           break;
         case MemberType::Int32:
-          if (!std::holds_alternative<int32_t>(v)) throw std::invalid_argument("int member holds another type");
           w.int32(std::get<int32_t>(v));
           break;
         case MemberType::Boolean:
-          if (!std::holds_alternative<bool>(v)) throw std::invalid_argument("bool member holds another type");
           w.byte(std::get<bool>(v) ? 1 : 0);
           break;
       }
@@ -150,6 +162,27 @@ std::vector<uint8_t> writeList(const RecordClass& recordClass, const std::vector
   }
   w.byte(Record::MessageEnd);
   return std::move(w.out);
+}
+
+}  // namespace
+
+WriteResult writeList(const RecordClass& recordClass, const std::vector<RecordValues>& items,
+                      const WriteOptions& options, const ReadLimits& limits) {
+  WriteResult result;
+  if (items.size() > limits.maxArrayLength) {
+    result.error = "list of " + std::to_string(items.size()) + " rows is over the limit";
+    return result;
+  }
+  result.error = mismatch(recordClass, items);
+  if (!result.ok()) return result;
+  result.bytes = write(recordClass, items, options);
+  // What is written must read back: the reader's limits hold for the writer too.
+  ReadResult check = readList(result.bytes, recordClass, limits);
+  if (!check.ok) {
+    result.bytes.clear();
+    result.error = std::move(check.error);
+  }
+  return result;
 }
 
 }  // namespace host::nrbf

@@ -14,6 +14,13 @@ const RecordClass kRow{"row",
                       {"n", MemberType::Int32},
                       {"flag", MemberType::Boolean}}};
 
+// A list the writer must accept.
+std::vector<uint8_t> written(const RecordClass& c, const std::vector<RecordValues>& items, const WriteOptions& o) {
+  auto r = writeList(c, items, o);
+  EXPECT_TRUE(r.ok()) << r.error;
+  return r.bytes;
+}
+
 RecordValues row(MemberValue name, MemberValue other, int32_t n, bool flag) { return {name, other, n, flag}; }
 
 // Builds streams byte by byte, the way another writer might lay them out.
@@ -91,10 +98,11 @@ TEST(NrbfTest, WrittenListsReadBack) {
       {"null strings", {row(std::monostate{}, "a", INT32_MAX, true)}, 1},
       {"capacity over count", {row("a", "b", 1, true)}, 8},
       {"long null run", {row("a", "b", 1, true)}, 300},
+      {"long names up to the limit", {row(std::string(18000, 'n'), std::string(64 << 10, 'm'), 1, true)}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto bytes = writeList(kRow, c.items, {"Lib, Version=0.0.0.0", c.capacity, 9});
+    const auto bytes = written(kRow, c.items, {"Lib, Version=0.0.0.0", c.capacity, 9});
     const ReadResult r = readList(bytes, kRow);
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.items, c.items);
@@ -104,8 +112,35 @@ TEST(NrbfTest, WrittenListsReadBack) {
   }
 }
 
+// Whatever the writer puts out reads back: a list the reader would refuse is refused up front, not written.
+TEST(NrbfTest, WriterRefusesWhatTheReaderWould) {
+  const std::vector<RecordValues> tooMany((1 << 17) + 1, row("a", "b", 1, true));
+  struct Case {
+    const char* what;
+    std::vector<RecordValues> items;
+    int32_t capacity;
+    const char* error;
+  } cases[] = {
+      {"string over the limit", {row("a", "b", 1, true), row(std::string((64 << 10) + 1, 'x'), "b", 2, false)}, 0,
+       "over the limit"},
+      {"invalid UTF-8", {row("ok", "\xC3\x28", 1, true)}, 0, "UTF-8"},
+      {"too many rows", tooMany, 0, "over the limit"},
+      {"capacity over the array limit", {row("a", "b", 1, true)}, (1 << 17) + 1, "array length"},
+      {"wrong member type", {row("a", "b", 1, true), RecordValues{std::string("a"), std::string("b"), true, true}}, 0,
+       "member n holds another type"},
+      {"wrong member count", {RecordValues{std::string("a")}}, 0, "does not match"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const WriteResult r = writeList(kRow, c.items, {"L", c.capacity, 0});
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.bytes.empty());
+    EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+  }
+}
+
 TEST(NrbfTest, WriterLaysOutTheExpectedRecords) {
-  const auto bytes = writeList(kRow, {row("a", "a", 258, true)}, {"L", 2, 1});
+  const auto bytes = written(kRow, {row("a", "a", 258, true)}, {"L", 2, 1});
   Bytes want;
   want.header(1).list(1, 2, 1, 1);
   want.u8(16).i32(2).i32(2).u8(9).i32(3).u8(10);
@@ -126,7 +161,7 @@ TEST(NrbfTest, ReadsOtherLayoutsAndResolvesReferencesBothWays) {
 }
 
 TEST(NrbfTest, RefusesUnexpectedStreams) {
-  const auto good = writeList(kRow, {row("a", "b", 1, true)}, {"L", 1, 0});
+  const auto good = written(kRow, {row("a", "b", 1, true)}, {"L", 1, 0});
   // The good stream's offsets: the row class record starts after the library record.
   auto edit = [&](auto change) {
     auto b = good;
@@ -139,7 +174,7 @@ TEST(NrbfTest, RefusesUnexpectedStreams) {
     tail(s);
     return s.b;
   };
-  const std::string longName(5000, 'x');
+  const std::string longName((64 << 10) + 1, 'x');
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -233,7 +268,7 @@ TEST(NrbfTest, RefusesUnexpectedStreams) {
 }
 
 TEST(NrbfTest, RefusesEveryTruncationAndDeepNesting) {
-  for (const auto& good : {writeList(kRow, {row("a", "b", 1, true), row("a", "c", 2, false)}, {"L", 5, 0}),
+  for (const auto& good : {written(kRow, {row("a", "b", 1, true), row("a", "c", 2, false)}, {"L", 5, 0}),
                            foreignStream()}) {
     ASSERT_TRUE(readList(good, kRow).ok);
     for (size_t n = 0; n < good.size(); ++n) {
@@ -252,7 +287,7 @@ TEST(NrbfTest, RefusesEveryTruncationAndDeepNesting) {
 }
 
 TEST(NrbfTest, LimitsBoundStreamsAndArrays) {
-  const auto bytes = writeList(kRow, {row("abc", "b", 1, true), row("d", "e", 2, false)}, {"L", 0, 0});
+  const auto bytes = written(kRow, {row("abc", "b", 1, true), row("d", "e", 2, false)}, {"L", 0, 0});
   ReadLimits tight;
   tight.maxStreamBytes = bytes.size() - 1;
   EXPECT_FALSE(readList(bytes, kRow, tight).ok);
@@ -276,8 +311,8 @@ TEST(NrbfTest, LimitsBoundStreamsAndArrays) {
 // accept each without a fault, and what it accepts must match the class.
 TEST(NrbfTest, FuzzedStreamsNeverFault) {
   std::vector<std::vector<uint8_t>> seeds{
-      writeList(kRow, {}, {"L", 3, 0}),
-      writeList(kRow, {row("a", "b", 1, true), row("a", "a", 2, false), row(std::monostate{}, "z", 3, true)},
+      written(kRow, {}, {"L", 3, 0}),
+      written(kRow, {row("a", "b", 1, true), row("a", "a", 2, false), row(std::monostate{}, "z", 3, true)},
                 {"L", 6, 2}),
       foreignStream(),
   };

@@ -57,7 +57,7 @@ public class leaguaeTeam {
 }
 
 public static class Interop {
-  static readonly string[] Shapes = { "empty", "sixteen", "shared", "unicode", "capacity" };
+  static readonly string[] Shapes = { "empty", "sixteen", "shared", "unicode", "capacity", "long" };
   static readonly string[] Unicode = { "Espa\u00F1a", "C\u00F4te d'Ivoire", "\u65E5\u672C",
                                        "\u0395\u03BB\u03BB\u03AC\u03B4\u03B1", "\U0001F600\u26BD", "" };
 
@@ -91,6 +91,12 @@ public static class Interop {
       case "capacity":
         for (int i = 0; i < 3; i++) list.Add(cup ? (object)Cup(i, "Team" + i, "Player" + i) : League(i, "Team" + i));
         break;
+      case "long": {
+        string a = new string('A', 4097), b = new string('\u00E9', 9000);  // 4,097 and 18,000 bytes
+        list.Add(cup ? (object)Cup(0, a, b) : League(0, a));
+        list.Add(cup ? (object)Cup(1, b, a) : League(1, b));
+        break;
+      }
     }
     return list;
   }
