@@ -5,6 +5,7 @@
 #include "host/log.h"
 #include "host/prefs.h"
 #include "state/PrefKeys.h"
+#include "state/StoredCounter.h"
 
 using host::Prefs;
 
@@ -19,8 +20,8 @@ std::string_view AchievementManager::nameOf(AchievementNames name) {
 bool AchievementManager::IsAchievementUnlock(AchievementNames name) { return Prefs::GetInt(nameOf(name), 0) == 1; }
 
 void AchievementManager::UnlockAchievement(AchievementNames name) {
-  SavePlayerLevel(getPlayerLevel() + 1);
-  SaveNumberOfAchivementsUnlocked(getTotalNumberOfAchievementsUnlocked() + 1);
+  SavePlayerLevel(StoredCounter::next(getPlayerLevel()));
+  SaveNumberOfAchivementsUnlocked(StoredCounter::next(getTotalNumberOfAchievementsUnlocked()));
   Prefs::SetInt(nameOf(name), 1);
   Prefs::Save();
   host::Log::Debug(host::str("UNLOCK ACHIEVEMENT  ", nameOf(name)));

@@ -12,6 +12,7 @@
 #include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "state/StoredCounter.h"
 
 using host::Log;
 using RewardState = GameConstants::AdRewardStates;
@@ -49,12 +50,12 @@ void PluginCallBacksManager::GaveReward() {
   Log::Debug("Reward for User");
   switch (GameConstants::rewardCurrentState) {
     case RewardState::SpinWheel:
-      host::Prefs::SetInt(keys::TotalSpin, host::Prefs::GetInt(keys::TotalSpin, 1) + 1);
+      host::Prefs::SetInt(keys::TotalSpin, StoredCounter::next(host::Prefs::GetInt(keys::TotalSpin, 1)));
       GameConstants::rewardCurrentState = RewardState::none;
       break;
     case RewardState::PowerKickAdd:
       host::Time::setTimeScale(1);
-      GameConstants::setPowerKickRemaining(GameConstants::getPowerKickRemaining() + 1);
+      GameConstants::setPowerKickRemaining(StoredCounter::next(GameConstants::getPowerKickRemaining()));
       GameConstants::rewardCurrentState = RewardState::none;
       break;
     case RewardState::InAppPopReward:

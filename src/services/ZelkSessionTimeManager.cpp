@@ -9,6 +9,7 @@
 #include "host/services/analytics.h"
 #include "services/ZelkAnalysisManager.h"
 #include "state/PrefKeys.h"
+#include "state/StoredCounter.h"
 
 const char* ZelkSessionTimeManager::thresholdName(SessionThreshold t) {
   static const char* names[] = {"Session_2_Minutes",  "Session_5_Minutes",  "Session_10_Minutes", "Session_15_Minutes",
@@ -50,7 +51,7 @@ void ZelkSessionTimeManager::Update() {
 
 int ZelkSessionTimeManager::GetSessionCount() { return host::Prefs::GetInt(keys::SessionCount, 0); }
 
-void ZelkSessionTimeManager::SetSessioncCount() { host::Prefs::SetInt(keys::SessionCount, GetSessionCount() + 1); }
+void ZelkSessionTimeManager::SetSessioncCount() { host::Prefs::SetInt(keys::SessionCount, StoredCounter::next(GetSessionCount())); }
 
 void ZelkSessionTimeManager::CalculateSession() {
   double t = std::floor(static_cast<double>(host::Engine::current().clock().realtime));

@@ -18,6 +18,7 @@
 #include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "flow/MenuManager.h"
+#include "state/StoredCounter.h"
 
 using host::GameObject;
 using host::Log;
@@ -148,7 +149,7 @@ void InstantiateMenuManager::Awake() {
 }
 
 void InstantiateMenuManager::Start() {
-  int session = GameConstants::GetGameSession() + 1;
+  int session = StoredCounter::next(GameConstants::GetGameSession());
   GameConstants::SetGameSession(session);
   host::Prefs::Save();
   Log::Debug(str("Game Session : ", session));

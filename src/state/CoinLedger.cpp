@@ -6,7 +6,15 @@
 #include "host/prefs.h"
 #include "state/PrefKeys.h"
 
-int CoinLedger::balance() { return host::Prefs::GetInt(keys::COINS, kStartingBalance); }
+// A negative stored balance is never shown or spent: it counts as 0.
+int CoinLedger::balance() {
+  static int warned = 0;
+  const int stored = host::Prefs::GetInt(keys::COINS, kStartingBalance);
+  if (stored >= 0) return stored;
+  if (stored != warned) host::Log::Warning(host::str("The stored coin balance ", stored, " is negative; it counts as 0"));
+  warned = stored;
+  return 0;
+}
 
 bool CoinLedger::change(int delta, std::string_view reason) {
   const int was = balance();

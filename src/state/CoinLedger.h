@@ -9,6 +9,7 @@ class CoinLedger {
   // The balance of a fresh install.
   static constexpr int kStartingBalance = 50;
 
+  // The stored balance; a negative one (a damaged store) counts as 0.
   static int balance();
   // Stores balance + delta and saves, writing one debug line such as "coins +40 match prize -> 90".
   // A change that would leave the balance below 0 is refused: nothing is stored, a warning is

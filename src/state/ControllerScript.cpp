@@ -8,6 +8,7 @@
 #include "state/GameModeManager.h"
 #include "state/PrefKeys.h"
 #include "sound/SoundEffectManager.h"
+#include "state/StoredCounter.h"
 
 const std::array<std::string, 28> ControllerScript::getArrayOfTopInternationalTeams = {
     "Brazil",      "Argentina", "USA",     "Portugal",     "Spain",      "Germany", "Canada",
@@ -104,7 +105,7 @@ bool ControllerScript::hasUserRatedApp() { return isOne(keys::isAppRate); }
 void ControllerScript::userHasRatedApp() { storeSaved(keys::isAppRate, 1); }
 int ControllerScript::totalNumberOfMatchesPlayed() { return host::Prefs::GetInt(keys::MatchedPlayed, 0); }
 int ControllerScript::totalNumberOfMatchesWon() { return host::Prefs::GetInt(keys::MatchedWon, 0); }
-void ControllerScript::recordAMatchWon() { storeSaved(keys::MatchedWon, totalNumberOfMatchesWon() + 1); }
+void ControllerScript::recordAMatchWon() { storeSaved(keys::MatchedWon, StoredCounter::next(totalNumberOfMatchesWon())); }
 
 void ControllerScript::toggleSoundOnOff(bool on) {
   host::Prefs::SetInt(keys::soundEnabled, on ? 1 : 0);

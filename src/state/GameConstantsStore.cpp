@@ -9,6 +9,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "state/StoredCounter.h"
 
 using host::Prefs;
 
@@ -16,7 +17,7 @@ void GameConstants::countWinTowardsPlayerLevel() {
   if (AchievementManager::getTotalNumberOfAchievementsUnlocked() <= 9) return;
   if (matchesNeedToUpgradeLevel-- == 1) {
     matchesNeedToUpgradeLevel = 5;
-    AchievementManager::SavePlayerLevel(AchievementManager::getPlayerLevel() + 1);
+    AchievementManager::SavePlayerLevel(StoredCounter::next(AchievementManager::getPlayerLevel()));
   }
 }
 
@@ -95,11 +96,11 @@ void GameConstants::setSpecialOfferStatus(int status) { Prefs::SetInt(keys::Offe
 // --- statistics ---
 
 int GameConstants::totalNumberOfMatchesPlayed() { return getInt(keys::MatchesPlayed); }
-void GameConstants::recordAMatchPlay() { setIntSaved(keys::MatchesPlayed, totalNumberOfMatchesPlayed() + 1); }
+void GameConstants::recordAMatchPlay() { setIntSaved(keys::MatchesPlayed, StoredCounter::next(totalNumberOfMatchesPlayed())); }
 int GameConstants::totalNumberOfMatchesWon() { return getInt(keys::MatchesWon); }
-void GameConstants::recordAMatchWon() { setIntSaved(keys::MatchesWon, totalNumberOfMatchesWon() + 1); }
+void GameConstants::recordAMatchWon() { setIntSaved(keys::MatchesWon, StoredCounter::next(totalNumberOfMatchesWon())); }
 int GameConstants::GettotalNumberOfPaneltyPlayed() { return getInt(keys::PaneltyPlayed); }
-void GameConstants::setPaneltyPlay() { setIntSaved(keys::PaneltyPlayed, GettotalNumberOfPaneltyPlayed() + 1); }
+void GameConstants::setPaneltyPlay() { setIntSaved(keys::PaneltyPlayed, StoredCounter::next(GettotalNumberOfPaneltyPlayed())); }
 int GameConstants::totalNumberOfGoals() { return getInt(keys::Goals); }
 void GameConstants::recordTotalGoals(int goals) { setIntSaved(keys::Goals, totalNumberOfGoals() + goals); }
 int GameConstants::totalNumberOfPasses() { return getInt(keys::Passes); }
@@ -318,7 +319,7 @@ RewardedCounter rewardedCounter(GameConstants::REWARDED_PURCHASING_TYPE type) {
 bool GameConstants::SetRWWatchedAndGetUnlockedStatus(REWARDED_PURCHASING_TYPE type) {
   auto c = rewardedCounter(type);
   if (c.key.empty()) return false;
-  const int n = getInt(c.key) + 1;
+  const int n = StoredCounter::next(getInt(c.key));
   setIntSaved(c.key, n);
   return n >= c.target;
 }
