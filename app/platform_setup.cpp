@@ -36,6 +36,10 @@ bool useDataFolder(const std::string& dir, std::string& error) {
 
 std::string dataFolder() { return host::Files::dataPath(); }
 
+bool lockDataFolder(std::string& error) { return host::Files::LockFolder(dataFolder(), error); }
+
+int failedSaves() { return host::Files::failedSaves(); }
+
 void seedRandom(uint64_t seed) { host::Random::InitState(seed); }
 
 void openLogFile() {

@@ -10,6 +10,10 @@ namespace app {
 // creating it when missing; false with a message when it cannot be used.
 bool useDataFolder(const std::string& dir, std::string& error);
 std::string dataFolder();
+// Takes the data folder's lock for the rest of the process; false with the reason when another run holds it.
+bool lockDataFolder(std::string& error);
+// Saves that did not reach the disk in this run (logged as they failed).
+int failedSaves();
 void seedRandom(uint64_t seed);
 // Appends every log line to "football.log" in the data folder.
 void openLogFile();

@@ -80,6 +80,10 @@ int Runner::prepare(std::unique_ptr<LineSource>& source) {
     err_ << "football: " << error << "\n";
     return 2;
   }
+  if (!lockDataFolder(error)) {  // two runs on one folder would overwrite each other's progress
+    err_ << "football: " << error << "\n";
+    return 2;
+  }
   return 0;
 }
 
@@ -301,6 +305,11 @@ void Runner::reportScreens() { host::Screens::current().refresh(); }
 void Runner::finish() {
   engine_->quit();
   saveStore();
+  if (int failed = failedSaves()) {
+    err_ << "football: " << failed << (failed == 1 ? " save" : " saves")
+         << " failed, so progress may be lost (the log says why)\n";
+    if (status_ == 0) status_ = 3;
+  }
   out_.flush();
   engine_.reset();
   closeLogFile();

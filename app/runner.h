@@ -2,7 +2,8 @@
 // loop and carries out the commands, printing what a person would see.
 //
 // Exit status: 0 for a run that ended normally, 1 when a command failed in a script (a click,
-// press, release, hold, stick, type, until or expect), 2 for a bad option, a bad script or a data folder that cannot be used, 130 when
+// press, release, hold, stick, type, until or expect), 2 for a bad option, a bad script or a data
+// folder that cannot be used (or is in use by another run), 3 when a save failed, 130 when
 // interrupted (the run still ends in order).
 #pragma once
 
