@@ -51,7 +51,9 @@ void ZelkSessionTimeManager::Update() {
 
 int ZelkSessionTimeManager::GetSessionCount() { return host::Prefs::GetInt(keys::SessionCount, 0); }
 
-void ZelkSessionTimeManager::SetSessioncCount() { host::Prefs::SetInt(keys::SessionCount, StoredCounter::next(GetSessionCount())); }
+void ZelkSessionTimeManager::SetSessioncCount() {
+  host::Prefs::SetInt(keys::SessionCount, StoredCounter::next(GetSessionCount()));
+}
 
 void ZelkSessionTimeManager::CalculateSession() {
   double t = std::floor(static_cast<double>(host::Engine::current().clock().realtime));

@@ -11,7 +11,8 @@ int CoinLedger::balance() {
   static int warned = 0;
   const int stored = host::Prefs::GetInt(keys::COINS, kStartingBalance);
   if (stored >= 0) return stored;
-  if (stored != warned) host::Log::Warning(host::str("The stored coin balance ", stored, " is negative; it counts as 0"));
+  if (stored != warned)
+    host::Log::Warning(host::str("The stored coin balance ", stored, " is negative; it counts as 0"));
   warned = stored;
   return 0;
 }

@@ -105,7 +105,9 @@ bool ControllerScript::hasUserRatedApp() { return isOne(keys::isAppRate); }
 void ControllerScript::userHasRatedApp() { storeSaved(keys::isAppRate, 1); }
 int ControllerScript::totalNumberOfMatchesPlayed() { return host::Prefs::GetInt(keys::MatchedPlayed, 0); }
 int ControllerScript::totalNumberOfMatchesWon() { return host::Prefs::GetInt(keys::MatchedWon, 0); }
-void ControllerScript::recordAMatchWon() { storeSaved(keys::MatchedWon, StoredCounter::next(totalNumberOfMatchesWon())); }
+void ControllerScript::recordAMatchWon() {
+  storeSaved(keys::MatchedWon, StoredCounter::next(totalNumberOfMatchesWon()));
+}
 
 void ControllerScript::toggleSoundOnOff(bool on) {
   host::Prefs::SetInt(keys::soundEnabled, on ? 1 : 0);

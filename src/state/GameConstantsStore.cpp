@@ -96,11 +96,17 @@ void GameConstants::setSpecialOfferStatus(int status) { Prefs::SetInt(keys::Offe
 // --- statistics ---
 
 int GameConstants::totalNumberOfMatchesPlayed() { return getInt(keys::MatchesPlayed); }
-void GameConstants::recordAMatchPlay() { setIntSaved(keys::MatchesPlayed, StoredCounter::next(totalNumberOfMatchesPlayed())); }
+void GameConstants::recordAMatchPlay() {
+  setIntSaved(keys::MatchesPlayed, StoredCounter::next(totalNumberOfMatchesPlayed()));
+}
 int GameConstants::totalNumberOfMatchesWon() { return getInt(keys::MatchesWon); }
-void GameConstants::recordAMatchWon() { setIntSaved(keys::MatchesWon, StoredCounter::next(totalNumberOfMatchesWon())); }
+void GameConstants::recordAMatchWon() {
+  setIntSaved(keys::MatchesWon, StoredCounter::next(totalNumberOfMatchesWon()));
+}
 int GameConstants::GettotalNumberOfPaneltyPlayed() { return getInt(keys::PaneltyPlayed); }
-void GameConstants::setPaneltyPlay() { setIntSaved(keys::PaneltyPlayed, StoredCounter::next(GettotalNumberOfPaneltyPlayed())); }
+void GameConstants::setPaneltyPlay() {
+  setIntSaved(keys::PaneltyPlayed, StoredCounter::next(GettotalNumberOfPaneltyPlayed()));
+}
 int GameConstants::totalNumberOfGoals() { return getInt(keys::Goals); }
 void GameConstants::recordTotalGoals(int goals) { setIntSaved(keys::Goals, totalNumberOfGoals() + goals); }
 int GameConstants::totalNumberOfPasses() { return getInt(keys::Passes); }

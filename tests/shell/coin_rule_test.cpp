@@ -37,6 +37,9 @@ TEST_F(CoinRule, EveryChangeIsStoredWholeSavedAndLoggedOnce) {
       {200, -200, "stadium 3", true, 0, "coins -200 stadium 3 -> 0"},
       {199, -200, "stadium 3", false, 199, nullptr},
       {70, 0, "nothing", true, 70, nullptr},
+      // A negative stored balance (a damaged store) counts as 0: never shown, never spent.
+      {-5, 40, "match prize", true, 40, "coins +40 match prize -> 40"},
+      {-5, -1, "ball 2", false, 0, nullptr},
       {INT_MAX - 5, 10, "gift", true, INT_MAX, "coins +10 gift -> 2147483647"},
   };
   for (const Case& c : cases) {
