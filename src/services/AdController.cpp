@@ -383,6 +383,12 @@ void AdController::LoadRewardedInterstitialAd() { loadUnit(Unit::RewardedInterst
 
 void AdController::showUnit(Unit u) {
   const auto& st = unitState(u);
+  // A second rewarded request while one is on screen would answer "no ad" to its asker and wipe
+  // the reward state of the ad that is showing.
+  if (rewarded(u) && rewardedShowing_) {
+    Log::Debug(framed(std::string(st.label) + " requested while a rewarded ad is showing; ignored"));
+    return;
+  }
   const std::string& id = this->*st.id;
   if (id.empty()) {
     // A rewarded request always gets an answer.

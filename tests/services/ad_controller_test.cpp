@@ -146,6 +146,7 @@ TEST_F(AdControllerTest, ChangeStatePlacements) {
     AdConstants::currentState = c.state;
     ctl->ChangeState();
     EXPECT_EQ(shows(), c.shown);
+    e.run(1);  // the shown ad closes before the next request
   }
 }
 
@@ -434,4 +435,29 @@ TEST_F(AdControllerTest, PaidImpressionEventsInOrder) {
   analytics->records.clear();
   quiet.TrackAdRevenue("Banner", info);
   EXPECT_TRUE(analytics->records.empty());
+}
+
+TEST_F(AdControllerTest, ASecondRewardedRequestWhileOneShowsIsIgnored) {
+  using Show = host::ScriptedAdMediation::Show;
+  start();
+  ads->setReady(AdFormat::Rewarded, "rewarded-unit", true);
+  ads->setReady(AdFormat::RewardedInterstitial, "rewinter-unit", true);
+  ads->scriptShows("rewarded-unit", {Show::Stays});
+  ctl->ShowRewardedAd();
+  e.run(0.1);
+  GameConstants::rewardCurrentState = GameConstants::AdRewardStates::SpinWheel;
+  ctl->ShowRewardedAd();
+  ctl->ShowAd(Type::REWARDED_INTERSTITIAL);
+  EXPECT_EQ(counter.none, 0) << "the asker of the showing ad must not hear 'no ad'";
+  EXPECT_EQ(shows(), V{"show Rewarded rewarded-unit"});
+  EXPECT_EQ(host::Log::count("requested while a rewarded ad is showing; ignored"), 2);
+  EXPECT_EQ(GameConstants::rewardCurrentState, GameConstants::AdRewardStates::SpinWheel);
+  ads->close(AdFormat::Rewarded, "rewarded-unit", true);
+  e.run(0.1);
+  EXPECT_EQ(counter.gave, 1);
+  // Once it has closed, rewarded requests are served again.
+  ads->setReady(AdFormat::Rewarded, "rewarded-unit", true);
+  ctl->ShowRewardedAd();
+  e.run(0.1);
+  EXPECT_EQ(counter.gave, 2);
 }
