@@ -5,6 +5,7 @@
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
 #include "content/menus/kickoff_screens.h"
+#include "content/menus/extra_screens.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -34,8 +35,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
       {"uniformSelection", "UniformSelection", "", {"KITS"}, {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
       {"teamSelection", "TeamSelection", "", {"SELECT YOUR TEAM"}, {{"NextButton", "NEXT"}, {"LeftButton", "<"}, {"RightButton", ">"}}},
-      {"settingMenu", "SettingMenu", "settingMenu", {"SETTINGS"},
-       {{"SoundButton", "SOUND"}, {"LanguageButton", "LANGUAGE"}, {"CloseButton", "CLOSE"}}},
       {"rateMenu", "RateMenu", "", {"RATE US", "Enjoying the game?"}, {{"RateButton", "RATE"}, {"LaterButton", "LATER"}}},
       {"gymMenu", "GymMenu", "", {"GYM"}, {{"UpgradeButton", "UPGRADE"}, {"BackButton", "BACK"}}},
       {"toast", "Toast", "", {""}, {}},
@@ -46,7 +45,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"pauseMenu", "PauseMenu", "", {"PAUSED"},
        {{"ResumeButton", "RESUME"}, {"RestartButton", "RESTART"}, {"QuitButton", "QUIT"}}},
       {"versusMenu", "VersusMenu", "", {"VS"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
-      {"playerAchievement", "PlayerAchievement", "", {"PROGRESS"}, {{"BackButton", "BACK"}}},
       {"entryFee", "EntryFeeDialog", "", {"ENTRY FEE"}, {{"OkButton", "OK"}, {"CloseButton", "CLOSE"}}},
       {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
       {"StadiumSelectionMenu", "StadiumSelectionMenu", "", {"STADIUM"}, {{"KickOffButton", "KICK OFF"}, {"BackButton", "BACK"}}},
@@ -136,6 +134,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillFactoryPictures(factory);
   fillMenuShell(factory);
   fillKickOffScreens(factory);
+  fillExtraScreens(factory);
 }
 
 }  // namespace content

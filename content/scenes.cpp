@@ -5,6 +5,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/menu_templates.h"
 #include "content/menus/kickoff_screens.h"
+#include "content/menus/extra_screens.h"
 #include "content/reward_services.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/shell/sound_effects.h"
@@ -108,6 +109,7 @@ void registerScenes() {
   registerDemoScene();
   registerMenuShellResources();
   registerKickOffResources();
+  registerExtraScreenResources();
 }
 
 std::string startScene() { return kSplashScene; }

@@ -1,0 +1,16 @@
+#include "content/menus/extra_screens.h"
+
+#include "shell/InstantiateMenuManager.h"
+
+namespace content {
+
+void registerSettingsResources();
+
+void fillExtraScreens(InstantiateMenuManager& factory) {
+  factory.settingMenu = settingsTemplate();
+  factory.playerAchievement = progressTemplate();
+}
+
+void registerExtraScreenResources() { registerSettingsResources(); }
+
+}  // namespace content

@@ -1,0 +1,24 @@
+// Templates of the settings, progress, rating, fortune-wheel, trophy, offer and gift screens, as
+// authored.
+#pragma once
+
+#include "host/scene.h"
+
+class InstantiateMenuManager;
+
+namespace content {
+
+// "settingMenu": sound, match length, team choice, tutorial, more games, reset, close. Tagged "settingMenu".
+host::PrefabRef settingsTemplate();
+// "Menus/LanguageSettings": sound, the rewarded-ad counter and the language list.
+host::PrefabRef languageSettingsTemplate();
+
+// "playerAchievement": the progress screen.
+host::PrefabRef progressTemplate();
+
+// Points the factory's fields at the templates above.
+void fillExtraScreens(InstantiateMenuManager& factory);
+// Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).
+void registerExtraScreenResources();
+
+}  // namespace content
