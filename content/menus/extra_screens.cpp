@@ -5,12 +5,16 @@
 namespace content {
 
 void registerSettingsResources();
+void registerSharePicture();
 
 void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.settingMenu = settingsTemplate();
   factory.playerAchievement = progressTemplate();
 }
 
-void registerExtraScreenResources() { registerSettingsResources(); }
+void registerExtraScreenResources() {
+  registerSettingsResources();
+  registerSharePicture();
+}
 
 }  // namespace content

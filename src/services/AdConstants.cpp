@@ -9,6 +9,7 @@ bool AdConstants::sawRewarded = false;
 bool AdConstants::isfirstTime = false;
 bool AdConstants::isLowEndDevice = false;
 std::string AdConstants::packageName = "com.example.football";
+std::string AdConstants::storeListing = "https://play.google.com/store/apps/details?id=";
 
 bool AdConstants::shouldDisplayAds() { return host::Prefs::GetInt(keys::ADS, 1) == 1; }
 

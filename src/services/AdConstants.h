@@ -27,6 +27,9 @@ class AdConstants {
   static bool isfirstTime;
   static bool isLowEndDevice;
   static std::string packageName;
+  // The store's listing address; the game's store page is it followed by packageName.
+  static std::string storeListing;
+  static std::string storePage() { return storeListing + packageName; }
 
   // "ADS_KEY" (default 1) is 1.
   static bool shouldDisplayAds();
