@@ -6,15 +6,19 @@ namespace content {
 
 void registerSettingsResources();
 void registerSharePicture();
+void registerRatingResources();
 
 void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.settingMenu = settingsTemplate();
   factory.playerAchievement = progressTemplate();
+  factory.rateMenu = rateTemplate();
+  factory.iosNativeRateDialog = iosRateRelayTemplate();
 }
 
 void registerExtraScreenResources() {
   registerSettingsResources();
   registerSharePicture();
+  registerRatingResources();
 }
 
 }  // namespace content

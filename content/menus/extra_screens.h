@@ -16,6 +16,11 @@ host::PrefabRef languageSettingsTemplate();
 // "playerAchievement": the progress screen.
 host::PrefabRef progressTemplate();
 
+// "rateMenu": the game's own rating dialog, star buttons named 1 to 5.
+host::PrefabRef rateTemplate();
+// "iosNativeRateDialog": the relay that asks the ad service for its rating prompt.
+host::PrefabRef iosRateRelayTemplate();
+
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);
 // Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).
