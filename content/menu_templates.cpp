@@ -65,7 +65,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
       {"UniversalPlayerCustomization", "UniversalPlayerCustomization", "", {"CUSTOMIZE"},
        {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
-      {"fortuneWheel", "FortuneWheel", "", {"FORTUNE WHEEL"}, {{"SpinButton", "SPIN"}, {"CloseButton", "CLOSE"}}},
       {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
       {"specialOfferPanel", "SpecialOfferPanel", "", {"SPECIAL OFFER"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
       {"SelectStadium", "SelectStadium", "", {"STADIUM"}, {{"StartButton", "START"}, {"BackButton", "BACK"}}},

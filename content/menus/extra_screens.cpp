@@ -12,6 +12,7 @@ void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.settingMenu = settingsTemplate();
   factory.playerAchievement = progressTemplate();
   factory.rateMenu = rateTemplate();
+  factory.fortuneWheel = wheelTemplate();
   factory.iosNativeRateDialog = iosRateRelayTemplate();
 }
 

@@ -2,6 +2,8 @@
 // authored.
 #pragma once
 
+#include <vector>
+
 #include "host/scene.h"
 
 class InstantiateMenuManager;
@@ -20,6 +22,10 @@ host::PrefabRef progressTemplate();
 host::PrefabRef rateTemplate();
 // "iosNativeRateDialog": the relay that asks the ad service for its rating prompt.
 host::PrefabRef iosRateRelayTemplate();
+
+// "fortuneWheel": twelve prizes (wheelPrizes), the spin and ad buttons and the free-spin countdown.
+host::PrefabRef wheelTemplate();
+const std::vector<int>& wheelPrizes();
 
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);

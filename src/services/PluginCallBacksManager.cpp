@@ -51,6 +51,7 @@ void PluginCallBacksManager::GaveReward() {
   switch (GameConstants::rewardCurrentState) {
     case RewardState::SpinWheel:
       host::Prefs::SetInt(keys::TotalSpin, StoredCounter::next(host::Prefs::GetInt(keys::TotalSpin, 1)));
+      host::Prefs::Save();  // an earned spin outlives a killed run
       GameConstants::rewardCurrentState = RewardState::none;
       break;
     case RewardState::PowerKickAdd:

@@ -1,0 +1,45 @@
+#include "services/FreeSpinClock.h"
+
+#include "host/log.h"
+#include "host/prefs.h"
+#include "state/PrefKeys.h"
+
+using host::Prefs;
+
+void FreeSpinClock::read() {
+  stringDate = Prefs::GetString(keys::PlayDate, kNeverPlayed);
+  auto parsed = host::DateTime::parse(stringDate);
+  if (!parsed) {
+    if (warned_ != stringDate) host::Log::Warning("Unreadable \"PlayDate\" \"" + stringDate + "\": a free spin is due");
+    warned_ = stringDate;
+    parsed = host::DateTime::parse(kNeverPlayed);
+  } else if (host::DateTime n = now(); *parsed > n) {
+    host::Log::Warning("\"PlayDate\" " + stringDate + " is in the future; counted from now");
+    markUsed(n);
+    stringDate = n.format();
+    parsed = n;
+  }
+  oldDate = *parsed;
+  nextDate = oldDate.addSeconds(kDay);
+  // "NextDate" is never written: it always reads as its default, a day after "PlayDate".
+  stringNextDate = Prefs::GetString("NextDate", nextDate.format());
+  if (auto next = host::DateTime::parse(stringNextDate)) nextDate = *next;
+}
+
+bool FreeSpinClock::dayPassed(const host::DateTime& n) const { return n.secondsSince(oldDate) / kDay > 0; }
+
+std::string FreeSpinClock::remaining(const host::DateTime& n) const {
+  long long left = nextDate.secondsSince(n);
+  long long h = (left / 3600) % 24, m = (left / 60) % 60, s = left % 60;
+  return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+}
+
+void FreeSpinClock::markUsed(const host::DateTime& n) {
+  Prefs::SetString(keys::PlayDate, n.format());
+  Prefs::Save();
+}
+
+void FreeSpinClock::reset() {
+  Prefs::SetString(keys::PlayDate, kNeverPlayed);
+  Prefs::Save();
+}
