@@ -99,7 +99,7 @@ void SettingHandler::Get1000Coin() {
   Prefs::SetInt(kWatchKey, currentAd);
   if (currentAd >= totalAds) {
     if (auto* f = InstantiateMenuManager::mInstance.get())
-      f->ShowAndDragCoins(kReward, spawner.get(), nullptr, {}, false, false);
+      f->ShowAndDragCoins(kReward, spawner.get(), nullptr, {}, false, false, "settings ad reward");
     else Log::Warning("Settings: no menu factory to pay the ad reward");
     currentAd = 0;
     Prefs::SetInt(kWatchKey, 0);

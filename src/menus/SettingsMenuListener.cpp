@@ -6,7 +6,6 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
-#include "host/prefs.h"
 #include "host/scene.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -14,11 +13,9 @@
 #include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/ProgressReset.h"
 
 using host::Log;
-
-// TEMP-RESET: replaced by the shared reset once it lands.
-static void tempResetAll() { host::Prefs::DeleteAll(); host::Prefs::Save(); }
 
 SettingsMenuListener::SettingsMenuListener() {
   exposeMethod("gameSoundOnOff", [this] { gameSoundOnOff(); });
@@ -102,7 +99,7 @@ void SettingsMenuListener::clearAllProgress() {
   if (resetWarning) resetWarning->SetActive(true);
   if (resetCount < 2) return;
   if (resetWarning) resetWarning->SetActive(false);
-  tempResetAll();
+  ProgressReset::ResetAll();
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
   ControllerScript::LoadMainMenuScene();
   resetCount = 0;

@@ -178,7 +178,7 @@ void FortuneWheelManager::RewardCoins(int awardCoins) {
     CoinsDeltaText->gameObject().SetActive(true);
   }
   if (auto* f = InstantiateMenuManager::mInstance.get())
-    f->ShowAndDragCoins(awardCoins, coinPopPosition.get(), nullptr, {}, false, false);
+    f->ShowAndDragCoins(awardCoins, coinPopPosition.get(), nullptr, {}, false, false, "fortune wheel");
   else Log::Warning("Fortune wheel: no menu factory to pay the prize");
 }
 

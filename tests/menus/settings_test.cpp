@@ -72,6 +72,8 @@ TEST_F(SettingsTest, ResetWarnsOnTheFirstPressAndWipesOnTheSecond) {
   Prefs::SetInt("wcSave", 1);
   Prefs::SetString("mySelectedTeam", "Japan");
   Prefs::Save();
+  GameConstants::wcPlayingTeams.resize(4);
+  GameConstants::leaguaePlayingTeams.resize(10);
   GameObject& s = settings();
   ASSERT_TRUE(press(s, "ResetButton"));
   EXPECT_TRUE(child(s, "resetWarning")->activeSelf());
@@ -83,6 +85,10 @@ TEST_F(SettingsTest, ResetWarnsOnTheFirstPressAndWipesOnTheSecond) {
   EXPECT_FALSE(Prefs::HasKey("COINS_KEY"));
   EXPECT_FALSE(Prefs::HasKey("wcSave"));
   EXPECT_FALSE(Prefs::HasKey("mySelectedTeam"));
+  EXPECT_TRUE(GameConstants::wcPlayingTeams.empty()) << "the next save must not bring the world cup back";
+  EXPECT_TRUE(GameConstants::leaguaePlayingTeams.empty());
+  EXPECT_EQ(GameConstants::getCoins(), 50);
+  EXPECT_FALSE(Prefs::dirty());
   EXPECT_EQ(MenuManager::state, MenuManager::MenuState::MAIN_MENU);
   e.run(1);
   EXPECT_EQ(sceneOf("MainMenuSceneObject"), "Environment") << "the menu scene was loaded again";
