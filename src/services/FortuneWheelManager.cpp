@@ -13,6 +13,7 @@
 #include "shell/InstantiateMenuManager.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "state/StoredCounter.h"
 
 using host::Log;
 using host::Prefs;
@@ -125,7 +126,7 @@ void FortuneWheelManager::setTotalSpins() {
 }
 
 void FortuneWheelManager::addSpins() {
-  Prefs::SetInt(keys::TotalSpin, getTotalSpins() + 1);
+  Prefs::SetInt(keys::TotalSpin, StoredCounter::next(getTotalSpins()));
   Prefs::Save();
   showSpins();
 }
