@@ -148,8 +148,7 @@ TEST_F(RatingTest, NativeDialogGoneWithASceneLoadRestoresTheTimeScale) {
 TEST_F(RatingTest, RelayAsksForThePromptAndGoes) {
   int raised = 0;
   AdController::reviewDialogMethod.add(nullptr, "probe", [&] { ++raised; });
-  GameObject& relay = open(factory->iosNativeRateDialog);
-  host::Ref<GameObject> ref(&relay);
+  host::Ref<GameObject> ref(host::Instantiate(factory->iosNativeRateDialog));
   e.step(1.0 / 60);
   EXPECT_FALSE(alive(ref));
   EXPECT_EQ(raised, 1);
