@@ -6,6 +6,7 @@
 #include "content/ladder_levels.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
+#include "content/match/match_scene.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -73,12 +74,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"bomb", "Bomb", "", {}, {}, false},
       {"BombPrintsSprite", "BombPrints", "", {}, {}, false},
       {"coinsSpawner", "CoinsSpawner", "", {}, {}, false},
-      {"CornerKickPositionPlayers", "CornerKickPositionPlayers", "", {}, {}, false},
-      {"CornerKickPositionOpponents", "CornerKickPositionOpponents", "", {}, {}, false},
-      {"Set1PlayerTeamPositions", "Set1PlayerTeamPositions", "", {}, {}, false},
-      {"Set1OppnentTeamPositions", "Set1OppnentTeamPositions", "", {}, {}, false},
-      {"KickOffPlayerTeamPositions", "KickOffPlayerTeamPositions", "", {}, {}, false},
-      {"KickOffOppnentTeamPositions", "KickOffOppnentTeamPositions", "", {}, {}, false},
   };
   return specs;
 }
@@ -126,6 +121,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   factory.loadingMenu = loadingOverlay();
   for (const ScreenLayout& layout : screenLayouts())
     factory.setTemplate(layout.field, layout.field == "noAdsMenu" ? noVideoAlert(layout) : screenTemplate(layout));
+  fillMatchTemplates(factory);
   factory.cutScenes = cutSceneTable();
   factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
   fillFactoryPictures(factory);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "content/demo/demo_scene.h"
+#include "content/match/match_scene.h"
 #include "content/menu_templates.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
@@ -100,7 +101,7 @@ void registerScenes() {
   SceneManager::Register("Environment", -1, buildEnvironment);
   SceneManager::Register("MainMenuScene", -1, buildMainMenuScene);
   SceneManager::Register("CutScene", -1, buildCutScene);
-  SceneManager::Register("Football_Match", -1, [] { marker("Match"); });
+  registerMatchScene();
   SceneManager::Register("PenaltyScene", -1, [] { marker("Penalty"); });
   SceneManager::Register("Training", -1, [] { marker("Training"); });
   SceneManager::Register("MapScene", -1, [] { marker("Map"); });

@@ -1,0 +1,513 @@
+#include "match/CoreGame.h"
+
+#include <algorithm>
+
+#include "host/engine.h"
+#include "host/input.h"
+#include "host/localization.h"
+#include "host/log.h"
+#include "host/physics/rigidbody.h"
+#include "host/random.h"
+#include "host/ui/image.h"
+#include "host/ui/text.h"
+#include "match/Ball.h"
+#include "match/MatchSeams.h"
+#include "menus/TexturesAssignScript.h"
+#include "presentation/Camera_Script.h"
+#include "services/PluginCallBacksManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "sound/SoundEffectManager.h"
+#include "state/ControllerScript.h"
+#include "state/GameConstants.h"
+#include "state/GameModeManager.h"
+#include "state/UniversalPlayerConstants.h"
+
+using host::GameObject;
+using host::Transform;
+using host::Vector3;
+using Mode = GameModeManager::GameMode;
+
+host::Ref<CoreGame> CoreGame::inGame;
+int CoreGame::gameTime = 0;
+CoreGame::ReplayInitCallBack CoreGame::replayinitCallBack;
+#define CORE_GAME_DEFINE_EVENT(name) host::Event<> CoreGame::name;
+CORE_GAME_STATE_EVENTS(CORE_GAME_DEFINE_EVENT)
+#undef CORE_GAME_DEFINE_EVENT
+
+namespace {
+constexpr const char* kStateNames[CoreGame::kStateCount] = {
+    "CAMERA_SHOW", "PLAYING", "WAIT_PLAYING", "TRAINING", "TRAINING_FINISH", "PREPARE_TO_KICK_OFF", "KICK_OFF",
+    "PRE_GOAL", "GOAL", "CORNER", "CORNER_CHASING", "CORNER_DOING", "CORNER_DOING_2", "CORNER_DONE", "GOAL_KICK",
+    "GOAL_KICK_RUNNING", "BREAK_TIME", "GOAL_KICK_KICKING", "THROW_IN", "THROW_IN_CHASING", "THROW_IN_DOING",
+    "THROW_IN_DONE", "START_TIME", "GAME_OVER", "FREE_KICK", "PANELTY_KICK", "TRAINING_MODE", "TRAINING_MODE2",
+    "GOAL_CELEBRATION_DELAY"};
+
+// Kit texture at a stored index, when the table has it.
+void applyTexture(const host::MaterialRef& m, const std::vector<host::TextureRef>& table, std::string_view key) {
+  if (!m) return;
+  int i = UniversalPlayerConstants::getShirt(key);
+  if (i >= 0 && i < static_cast<int>(table.size())) m->setMainTexture(table[static_cast<size_t>(i)]);
+  else host::Log::Warning(host::str("Stored ", key, " ", i, " is not in its texture table"));
+}
+
+// The position set tagged tag, or a new one from the factory's template; nothing when neither exists.
+GameObject* positionSet(const char* tag, const char* templateName) {
+  if (GameObject* found = host::FindWithTag(tag)) return found;
+  InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
+  host::PrefabRef prefab = factory ? factory->templateNamed(templateName) : nullptr;
+  if (!prefab) {
+    host::Log::Error(host::str("No position set ", tag, " and no template ", templateName));
+    return nullptr;
+  }
+  return host::Instantiate(prefab);
+}
+
+Transform* child(GameObject* set, size_t i) {
+  if (!set || static_cast<int>(i) >= set->transform().childCount()) return nullptr;
+  return set->transform().GetChild(static_cast<int>(i));
+}
+}  // namespace
+
+const char* CoreGame::stateName(int s) { return s >= 0 && s < kStateCount ? kStateNames[s] : "?"; }
+
+void CoreGame::ResetStatics() {
+  inGame = nullptr;
+  gameTime = 0;
+  replayinitCallBack.clear();
+#define CORE_GAME_CLEAR_EVENT(name) name.clear();
+  CORE_GAME_STATE_EVENTS(CORE_GAME_CLEAR_EVENT)
+#undef CORE_GAME_CLEAR_EVENT
+}
+
+CoreGame::CoreGame()
+    : teamPlayersLimit(GameConstants::availablePlayersInLineUp),
+      teamOpponentLimit(GameConstants::availableOpponentsInLineUp) {}
+
+void CoreGame::CheckNCallDelegate(const host::Event<>& action) {
+  if (!action.empty()) action.raise();
+}
+
+Player* CoreGame::footballer(const host::Ref<GameObject>& g) const {
+  GameObject* o = g.get();
+  return o ? o->GetComponent<Player>() : nullptr;
+}
+
+// --- life cycle ---
+
+void CoreGame::Awake() {
+  inGame = this;
+  GameConstants::ComingFromFootballScene = true;
+  if (TexturesAssignScript* store = TexturesAssignScript::instance()) {
+    applyTexture(playerMat, store->shirts, "ShirtPanel_");
+    applyTexture(playerShortsMat, store->shorts, "ShortPanel_");
+    applyTexture(playerShoeMat, store->shoes, "ShoePanel_");
+  }
+  if (InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get())
+    applyTexture(playerSkinMat, factory->shirtsTextures, "SkinPanel_");
+
+  players.clear();
+  opponents.clear();
+  for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(g);
+  for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(g);
+  auto rename = [](std::vector<host::Ref<GameObject>>& list, bool opponent) {
+    for (int i = 0; i < 10; ++i) {
+      if (i >= static_cast<int>(list.size()) || !list[static_cast<size_t>(i)]) {
+        host::Log::Warning(host::str(opponent ? "Opponent " : "Footballer ", i, " is missing from the match"));
+        continue;
+      }
+      if (MatchSeams::squadName)
+        if (const std::string* n = MatchSeams::squadName(opponent, i)) list[static_cast<size_t>(i)]->setName(*n);
+    }
+  };
+  rename(players, false);
+  rename(opponents, true);
+
+  auto at = [](const std::vector<host::Ref<GameObject>>& list, size_t i) -> Player* {
+    return i < list.size() && list[i] ? list[i]->GetComponent<Player>() : nullptr;
+  };
+  passer = at(players, 1);
+  passed = at(players, 3);
+  passer_opponent = at(opponents, 0);
+  passed_opponent = at(opponents, 1);
+  timeToChangeTimeMatch = 1;
+
+  switch (GameModeManager::mode) {
+    case Mode::QUICK_MATCH: InstantiateMenuManager::ModeAnalytics("QuickMatches", "Started"); break;
+    case Mode::WORLDCUP:
+    case Mode::QUARTERFINAL:
+      InstantiateMenuManager::SoccerCupAnalytics("Started", GameConstants::wcMatchNumber + GameConstants::wcknockoutMatch);
+      break;
+    case Mode::PENALTY: InstantiateMenuManager::ModeAnalytics("Penalties", "Started"); break;
+    default: break;
+  }
+
+  // Celebration radii: own footballers i and i + 5 share one, both sides the same numbering.
+  std::vector<int> points = GenerateRandomList(2, 7);
+  auto deal = [&points](std::vector<host::Ref<GameObject>>& list) {
+    for (size_t i = 0; i < std::min<size_t>(list.size(), 10); ++i)
+      if (Player* p = list[i] ? list[i]->GetComponent<Player>() : nullptr)
+        p->randomCelebrationPoint = static_cast<float>(points[i < 5 ? i : i - 5]);
+  };
+  deal(players);
+  if (!opponents.empty()) deal(opponents);
+}
+
+void CoreGame::OnEnable() { referee = host::FindWithTag("Referee"); }
+
+void CoreGame::Start() {
+  replayinitCallBack.raise();
+  isHalfTime = false;
+  if (gameplayHud) gameplayHud->SetActive(false);
+  GameConstants::headerPlayerCheck = false;
+  cameraScript = GetComponent<Camera_Script>();
+  if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) {
+    s->stopMenuBackgroundSound();
+    s->playMatchBackgroundSound();
+    s->playWhislteSound();
+  }
+  gameTime = 0;
+  const bool tutorial = GameConstants::TutorialOnHai;
+  if (MatchSeams::hudMatchStart) MatchSeams::hudMatchStart(tutorial);
+  if (tutorial) {
+    if (joystick) joystick->SetActive(false);
+    if (joystickAnimation) joystickAnimation->SetActive(true);
+    host::Time::setTimeScale(0);
+    state = TRAINING_MODE;
+  } else {
+    if (joystickAnimation) joystickAnimation->SetActive(false);
+    if (joystick) joystick->SetActive(true);
+    state = PREPARE_TO_KICK_OFF;
+  }
+  SetInitialPositions();
+  SetKickOffPositions();
+  GameConstants::recordAMatchPlay();
+  goalKeeper = goalKeeperOwn;
+  if (PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get())
+    if (receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("start");
+  switchPlayer();
+  switchAiPlayer();
+}
+
+// --- the physics step ---
+
+void CoreGame::FixedUpdate() {
+  if (isReplayPlaying) return;
+  const float dt = host::Time::deltaTime();
+  if (host::Input::GetKeyDown(host::KeyCode::O) && !opponents.empty()) {
+    isActive = !isActive;
+    for (auto& o : opponents)
+      if (o) o->SetActive(isActive);
+  }
+  if (!gameStatsUpdate) {
+    gameStatsUpdateTime += dt;
+    if (gameStatsUpdateTime > 2) {
+      gameStatsUpdate = true;
+      gameStatsUpdateTime = 0;
+    }
+  }
+  ::Ball* ball = sphere.get();
+  if (ball && ball->owner) {
+    lastTouched = ball->owner;
+    if (!ball->owner->CompareTag("GoalKeeper") && !ball->owner->CompareTag("GoalKeeper_Opponent"))
+      lastFootballer = ball->owner;
+  }
+  if (cameraScript && cameraScript->enabled()) cameraScript->setEnabled(false);
+  updatePassCaption();
+
+  timeToChangeState -= dt;
+  if (!(timeToChangeState < 0)) return;
+
+  switch (state) {
+    case PLAYING: stepPlaying(dt); break;
+    case WAIT_PLAYING:
+      timeWaiting += dt;
+      if (timeWaiting > 0.3f) {
+        state = PLAYING;
+        timeWaiting = 0;
+      }
+      break;
+    case PREPARE_TO_KICK_OFF: stepPrepareToKickOff(); break;
+    case KICK_OFF: stepKickOff(); break;
+    case BREAK_TIME:
+      SetPlayerState(Player::WALK_OUT_GROUND);
+      if (ball) ball->owner = nullptr;
+      if (cameraScript) cameraScript->targetOffsetPos = cameraScript->breakTimeOffset;
+      break;
+    case START_TIME:
+      SetPlayerState(Player::WALK_IN_GROUND);
+      if (ball) {
+        ball->owner = nullptr;
+        if (center) ball->transform().setPosition(center->position());
+      }
+      if (cameraScript) cameraScript->targetOffsetPos = cameraScript->normalOffset;
+      break;
+    case PANELTY_KICK:
+      SetPlayerState(Player::RESTING);
+      placeKickOffPair(true);
+      break;
+    case TRAINING_MODE: stepTrainingMode(); break;
+    case TRAINING_MODE2:
+      for (auto& o : opponents)
+        if (Player* p = footballer(o)) p->SetState(Player::RESTING);
+      break;
+    default:
+      break;
+  }
+}
+
+void CoreGame::updatePassCaption() {
+  host::Text* caption = passButtonHUDLabel.get();
+  if (!caption || !actionButtons) return;
+  ::Ball* ball = sphere.get();
+  const bool ownHolds = ball && ball->owner && ball->owner->CompareTag("PlayerTeam1");
+  const char* want = ownHolds ? "PASS" : "SLIDE";
+  if (caption->text() == want) return;
+  caption->setText(want);
+  UpdateTextLocalize(*caption);
+  if (passButtonHUDSprite) passButtonHUDSprite->setSprite(ownHolds ? passSprite : slideSprite);
+}
+
+int CoreGame::clockMinutes() const { return MatchSeams::clockMinutes ? MatchSeams::clockMinutes() : gameTime; }
+
+void CoreGame::stepPlaying(float dt) {
+  timeToChangeTimeMatch -= dt;
+  if (timeToChangeTimeMatch < 0) timeToChangeTimeMatch = 1;
+
+  int minutes = clockMinutes();
+  bool finalMinutes = (minutes >= 41 && minutes <= 44) || (minutes >= 85 && minutes <= 89);
+  if (finalMinutes && !playedFinalSound && ControllerScript::isSoundOn()) {
+    playedFinalSound = true;
+    if (PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get())
+      if (receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("lastMinutes");
+    if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playFinalTimeSound();
+  }
+
+  if (gameTime >= 45 && bFirstHalf == 0) bFirstHalf = 1;
+  if (bFirstHalf == 1 && gameTime >= 15) {
+    bFirstHalf = 2;
+    if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playWhislteSound();
+    state = BREAK_TIME;
+    if (cameraScript) cameraScript->targetOffsetPos = cameraScript->normalOffset;
+    if (gameplayHud) gameplayHud->SetActive(false);
+    LoadCutScene(CutSceneStates::HalfTime);
+    showHudMenu("Half Time");
+    GameConstants::isHalfTimeAnimationRunning = true;
+  }
+}
+
+void CoreGame::restKeepers(bool atStartSpot) {
+  if (!MatchSeams::restKeeper) return;
+  if (atStartSpot && !(goalKeeperOwn && goalKeeperOpponent)) return;
+  if (goalKeeperOwn) MatchSeams::restKeeper(*goalKeeperOwn, atStartSpot);
+  if (goalKeeperOpponent) MatchSeams::restKeeper(*goalKeeperOpponent, atStartSpot);
+}
+
+void CoreGame::stepPrepareToKickOff() {
+  if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->stopGoalSound();
+  restKeepers(true);
+  SetPlayerState(Player::RESTING);
+  ::Ball* ball = sphere.get();
+  if (ball && center) ball->transform().setPosition(center->position() + Vector3::right() * 1.5f);
+  if (scoredbyvisiting) placeKickOffPair(true);
+  if (scoredbylocal) placeKickOffPair(false);
+  if (!scoredbylocal && goalIndicators && !goalIndicators->activeSelf()) goalIndicators->SetActive(true);
+  if (ball && ball->BallRigidbody) ball->BallRigidbody->setIsKinematic(false);
+}
+
+bool CoreGame::placeKickOffPair(bool own) {
+  auto active = [](const host::Ref<Player>& p) { return p && p->gameObject().activeInHierarchy(); };
+  host::Ref<Player>& P = own ? passer : passer_opponent;
+  host::Ref<Player>& Q = own ? passed : passed_opponent;
+  if (!active(P) || !active(Q)) SetKickOffPositions();
+  if (!active(P) || !active(Q)) {
+    host::Log::Error(host::str("No kick-off pair ", own ? "of the player's side" : "of the opponents",
+                               ": fewer than two footballers on the pitch"));
+    return false;
+  }
+  ::Ball* ball = sphere.get();
+  if (!ball) return false;
+  Transform& t = P->transform();
+  Vector3 b = ball->transform().position();
+  t.setPosition(b + Vector3::right() * 0.5f);
+  t.LookAt(b);
+  P->SetState(Player::KICK_OFFER);
+  ball->owner = &P->gameObject();
+  return true;
+}
+
+void CoreGame::stepKickOff() {
+  SetPlayerState(Player::MOVE_AUTOMATIC);
+  restKeepers(false);
+  if (::Ball* ball = sphere.get())
+    if (ball->BallRigidbody) ball->BallRigidbody->setDrag(0.5f);
+  state = PLAYING;
+  scoredbylocal = scoredbyvisiting = false;
+}
+
+void CoreGame::stepTrainingMode() {
+  GameConstants::TutorialOnHai = true;
+  if (MatchSeams::hudTutorialStep) MatchSeams::hudTutorialStep();
+  ::Ball* ball = sphere.get();
+  if (ball && center) ball->transform().setPosition(center->position() + Vector3::right() * 1.5f);
+  if (scoredbyvisiting) placeKickOffPair(true);
+  if (OpponentCelebration < static_cast<int>(opponents.size())) {
+    if (GameObject* o = opponents[static_cast<size_t>(OpponentCelebration)].get()) o->SetActive(false);
+    ++OpponentCelebration;
+  } else {
+    OpponentCelebration = 0;
+  }
+}
+
+// --- placing the sides ---
+
+void CoreGame::SetInitialPositions() {
+  const bool swap = bFirstHalf == 2;
+  GameObject* own = positionSet("InitialPlayersPositions", swap ? "Set1OppnentTeamPositions" : "Set1PlayerTeamPositions");
+  GameObject* opp = positionSet("InitialOpponentsPositions", swap ? "Set1PlayerTeamPositions" : "Set1OppnentTeamPositions");
+  for (size_t i = 0; i < players.size() && static_cast<int>(i) < teamPlayersLimit; ++i) {
+    Player* p = footballer(players[i]);
+    Transform* c = child(own, i);
+    if (!p || !c) continue;
+    p->initialPosition = p->originalPosition = c->position();
+  }
+  for (size_t i = 0; i < opponents.size(); ++i) {
+    Player* p = footballer(opponents[i]);
+    Transform* c = child(opp, i);
+    if (!p || !c) continue;
+    p->initialPosition = p->originalPosition = c->position();
+  }
+  if (own) host::Destroy(own);
+  if (opp) host::Destroy(opp);
+}
+
+void CoreGame::SetKickOffPositions() {
+  host::Time::setTimeScale(1);
+  timeToKickOff = 14;
+  const bool swap = bFirstHalf == 2;
+  GameObject* own = positionSet("KickOffPlayersPositions", swap ? "KickOffOppnentTeamPositions" : "KickOffPlayerTeamPositions");
+  GameObject* opp = positionSet("KickOffOpponentsPositions", swap ? "KickOffPlayerTeamPositions" : "KickOffOppnentTeamPositions");
+  Vector3 b = sphere ? sphere->transform().position() : Vector3{};
+  auto place = [&b](Player* p, Transform* c) {
+    if (!p || !c) return;
+    Transform& t = p->transform();
+    t.setPosition(c->position());
+    Vector3 at{b.x, t.position().y, b.z};
+    if ((at - t.position()).sqrMagnitude() > 1e-10f) t.LookAt(at);
+    p->SetState(Player::PREPARE_TO_KICK_OFF);
+  };
+  for (size_t i = 0; i < players.size() && static_cast<int>(i) < teamPlayersLimit; ++i)
+    place(footballer(players[i]), child(own, i));
+  for (size_t i = 0; i < opponents.size(); ++i) place(footballer(opponents[i]), child(opp, i));
+  pickKickOffPairs();
+  if (own) host::Destroy(own);
+  if (opp) host::Destroy(opp);
+}
+
+void CoreGame::pickKickOffPairs() {
+  auto firstActive = [this](const std::vector<host::Ref<GameObject>>& list, size_t from) -> Player* {
+    for (size_t i = from; i < list.size(); ++i)
+      if (list[i] && list[i]->activeInHierarchy())
+        if (Player* p = footballer(list[i])) return p;
+    return nullptr;
+  };
+  passed = firstActive(players, 0);
+  passer = firstActive(players, 1);
+  passer_opponent = firstActive(opponents, 0);
+  passed_opponent = firstActive(opponents, 1);
+}
+
+void CoreGame::SetPlayerState(Player::Player_State s) {
+  auto apply = [s](const std::vector<host::Ref<GameObject>>& list, const char* which) {
+    for (size_t i = 0; i < list.size(); ++i) {
+      Player* p = list[i] ? list[i]->GetComponent<Player>() : nullptr;
+      if (!p) {
+        host::Log::Error(host::str("No footballer at ", which, " ", i, " to set ", Player::stateName(s)));
+        continue;
+      }
+      p->SetState(s);
+    }
+  };
+  apply(players, "players");
+  apply(opponents, "opponents");
+}
+
+GameObject* CoreGame::SearchPlayerNearBall(const std::vector<host::Ref<GameObject>>& list) const {
+  ::Ball* ball = sphere.get();
+  if (!ball) return nullptr;
+  GameObject* best = nullptr;
+  float bound = 1000;
+  for (const auto& ref : list) {
+    GameObject* g = ref.get();
+    if (!g || !g->activeInHierarchy()) continue;
+    Player* p = g->GetComponent<Player>();
+    if (!p || p->temporallyUnselectable) continue;
+    float d = ball->localDistance(g->transform().position());
+    if (d < bound) {
+      bound = d;
+      best = g;
+    }
+  }
+  return best;
+}
+
+void CoreGame::switchPlayer() {
+  ++selected;
+  ::Ball* ball = sphere.get();
+  if (ball) ball->SearchNearestMyTeamPlayer();
+  if (selected >= static_cast<int>(nearestFourPlayers.size()) || !nearestFourPlayers[static_cast<size_t>(selected)])
+    selected = 0;
+  GameObject* chosen = nearestFourPlayers[static_cast<size_t>(selected)].get();
+  if (!chosen) return;
+  if (spot) {
+    spot->SetParent(&chosen->transform(), false);
+    spot->setLocalPosition({});
+  }
+  if (MatchSeams::setLaunchTarget) MatchSeams::setLaunchTarget(myTarget.get());
+  headerPlayer = chosen;
+  if (Player* p = chosen->GetComponent<Player>()) p->state = Player::CONTROLLING;
+  if (GameObject* taker = candidateToThrowIn.get()) taker->transform().LookAt(chosen->transform());
+}
+
+void CoreGame::switchAiPlayer() {
+  ::Ball* ball = sphere.get();
+  if (!ball) return;
+  ball->SearchNearestOponent();
+  if (GameObject* o = ball->nearestOpponent.get())
+    if (aiSpot) {
+      aiSpot->SetParent(&o->transform(), false);
+      aiSpot->setLocalPosition({});
+    }
+  if (MatchSeams::setLaunchTarget) MatchSeams::setLaunchTarget(aiTarget.get());
+}
+
+std::vector<int> CoreGame::GenerateRandomList(int start, int end) {
+  std::vector<int> pool, out;
+  for (int v = start; v < end; ++v) pool.push_back(v);
+  while (!pool.empty()) {
+    int i = host::Random::Range(0, static_cast<int>(pool.size()));
+    out.push_back(pool[static_cast<size_t>(i)]);
+    pool.erase(pool.begin() + i);
+  }
+  return out;
+}
+
+void CoreGame::LoadCutScene(CutSceneStates kind) {
+  InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
+  if (!factory) return;
+  for (const GameCutScenes& entry : factory->cutScenes)
+    if (entry.cutSceneType == kind && entry.cutScenePrefab) {
+      curCutScene = host::Instantiate(entry.cutScenePrefab);
+      return;
+    }
+}
+
+void CoreGame::showHudMenu(std::string_view text) {
+  if (MatchSeams::showNotice) MatchSeams::showNotice(text, 1);
+}
+
+void CoreGame::UpdateTextLocalize(host::TextBase& text) {
+  auto* binding = text.GetComponent<host::Localize>();
+  if (!binding) return;
+  binding->modifier = host::TermModifier::ToUpper;
+  binding->SetTerm(text.text());
+}

@@ -1,0 +1,77 @@
+// The real match scene, loaded the way the game loads it (merged into the base scene), over the
+// persistent services of the plugin scene; stepped by whole frames of 1/60 s, physics at 0.02 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "content/animation/animation_library.h"
+#include "content/menu_templates.h"
+#include "content/scenes.h"
+#include "content/shell/sound_effects.h"
+#include "content/texture_tables.h"
+#include "host/animation/animator.h"
+#include "host/engine.h"
+#include "host/input.h"
+#include "host/log.h"
+#include "host/physics/rigidbody.h"
+#include "host/prefs.h"
+#include "match/Ball.h"
+#include "match/CoreGame.h"
+#include "match/MatchSeams.h"
+#include "match/Player.h"
+#include "menus/TexturesAssignScript.h"
+#include "services/ServicesState.h"
+#include "shell/InstantiateMenuManager.h"
+#include "state/ControllerScript.h"
+#include "state/GameState.h"
+
+struct MatchFixture : ::testing::Test {
+  host::Engine e;
+  CoreGame* game = nullptr;
+  Ball* ball = nullptr;
+
+  MatchFixture() {
+    host::Prefs::Reset();
+    GameState::ResetStatics();
+    ServicesState::ResetStatics();
+    resetMatchStatics();
+    host::Log::clear();
+    content::registerScenes();
+    host::GameObject* services = host::GameObject::Create("Services");
+    content::fillMenuFactory(services->AddComponent<InstantiateMenuManager>());
+    content::fillTextureStore(services->AddComponent<TexturesAssignScript>());
+    host::DontDestroyOnLoad(*services);
+    host::DontDestroyOnLoad(*content::createSoundEffectManager());
+    e.step(1.0 / 60);
+  }
+  ~MatchFixture() override {
+    host::Input::releaseAll();
+    resetMatchStatics();
+    GameState::ResetStatics();
+    ServicesState::ResetStatics();
+    host::Prefs::Reset();
+  }
+  static void resetMatchStatics() {
+    CoreGame::ResetStatics();
+    MatchSeams::ResetStatics();
+    Player::MoveNow.clear();
+    Ball::share = nullptr;
+  }
+
+  // Loads the match scene and runs until its controller has started (its first step not yet run).
+  void loadMatch() {
+    ControllerScript::LoadGamePlayScene();
+    for (int i = 0; i < 30 && !CoreGame::inGame; ++i) e.step(1.0 / 60);
+    game = CoreGame::inGame.get();
+    ASSERT_NE(game, nullptr) << "the match scene did not load";
+    ball = Ball::share.get();
+    ASSERT_NE(ball, nullptr);
+  }
+  void frames(int n) { e.runFrames(n); }
+  void seconds(double s) { e.run(s); }
+
+  Player& own(size_t i) { return *game->players.at(i)->GetComponent<Player>(); }
+  Player& opp(size_t i) { return *game->opponents.at(i)->GetComponent<Player>(); }
+  host::Vector3 centre() const { return game->center->position(); }
+  static bool near(host::Vector3 a, host::Vector3 b, float tol = 1e-3f) { return (a - b).magnitude() <= tol; }
+};
