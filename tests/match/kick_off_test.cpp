@@ -15,7 +15,9 @@ int plays(host::Engine& e, const std::string& clip) {
 }
 }  // namespace
 
-TEST_F(MatchFixture, FirstStepPlacesBothSidesAndGivesTheBallToTheKicker) {
+using MatchController = MatchFixture;
+
+TEST_F(MatchController, FirstStepPlacesBothSidesAndGivesTheBallToTheKicker) {
   const int played = GameConstants::totalNumberOfMatchesPlayed();
   loadMatch();
   EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), played + 1);
@@ -45,7 +47,7 @@ TEST_F(MatchFixture, FirstStepPlacesBothSidesAndGivesTheBallToTheKicker) {
   }
 }
 
-TEST_F(MatchFixture, PassHeldTakesTheKickOffAndPlayStarts) {
+TEST_F(MatchController, PassHeldTakesTheKickOffAndPlayStarts) {
   loadMatch();
   frames(3);
   ASSERT_EQ(game->state, CoreGame::PREPARE_TO_KICK_OFF);
@@ -64,7 +66,7 @@ TEST_F(MatchFixture, PassHeldTakesTheKickOffAndPlayStarts) {
   EXPECT_FLOAT_EQ(own(1).animator->GetFloat("BlendAction"), 0);
 }
 
-TEST_F(MatchFixture, OpponentKicksOffAfterAboutThreeSeconds) {
+TEST_F(MatchController, OpponentKicksOffAfterAboutThreeSeconds) {
   loadMatch();
   frames(2);
   game->scoredbyvisiting = false;
@@ -79,7 +81,7 @@ TEST_F(MatchFixture, OpponentKicksOffAfterAboutThreeSeconds) {
   EXPECT_NE(game->state, CoreGame::PREPARE_TO_KICK_OFF);
 }
 
-TEST_F(MatchFixture, WithoutAPairTheKickOffIsSkippedWithAnError) {
+TEST_F(MatchController, WithoutAPairTheKickOffIsSkippedWithAnError) {
   loadMatch();
   frames(2);
   for (size_t i = 1; i < 10; ++i) own(i).gameObject().SetActive(false);
@@ -95,7 +97,7 @@ TEST_F(MatchFixture, WithoutAPairTheKickOffIsSkippedWithAnError) {
   EXPECT_EQ(own(4).state, Player::KICK_OFFER);
 }
 
-TEST_F(MatchFixture, DeactivatingTheKickerReplacesBothSidesWithNewPairs) {
+TEST_F(MatchController, DeactivatingTheKickerReplacesBothSidesWithNewPairs) {
   loadMatch();
   frames(2);
   own(1).gameObject().SetActive(false);
@@ -106,7 +108,7 @@ TEST_F(MatchFixture, DeactivatingTheKickerReplacesBothSidesWithNewPairs) {
 }
 
 // One physics step of PLAYING from a given half, minute and gate.
-TEST_F(MatchFixture, HalfTimeStepsOverHalfMinuteAndGate) {
+TEST_F(MatchController, HalfTimeStepsOverHalfMinuteAndGate) {
   struct Case {
     int firstHalf;
     int minute;
@@ -139,7 +141,7 @@ TEST_F(MatchFixture, HalfTimeStepsOverHalfMinuteAndGate) {
   }
 }
 
-TEST_F(MatchFixture, BreakTimeWalksEveryoneOffWithNoBallHolder) {
+TEST_F(MatchController, BreakTimeWalksEveryoneOffWithNoBallHolder) {
   loadMatch();
   frames(2);
   game->state = CoreGame::BREAK_TIME;
@@ -155,7 +157,7 @@ TEST_F(MatchFixture, BreakTimeWalksEveryoneOffWithNoBallHolder) {
   EXPECT_TRUE(near(ball->transform().position(), centre(), 0.2f));
 }
 
-TEST_F(MatchFixture, FinalMinutesSoundOnceAt41AndAgainAt85OnlyAfterTheSummaryClearsIt) {
+TEST_F(MatchController, FinalMinutesSoundOnceAt41AndAgainAt85OnlyAfterTheSummaryClearsIt) {
   loadMatch();
   frames(2);
   const std::string clip = "FinalWhistleCrowd";
@@ -183,7 +185,7 @@ TEST_F(MatchFixture, FinalMinutesSoundOnceAt41AndAgainAt85OnlyAfterTheSummaryCle
   EXPECT_FALSE(game->playedFinalSound);
 }
 
-TEST_F(MatchFixture, WaitPlayingReturnsToPlayAfterThreeTenths) {
+TEST_F(MatchController, WaitPlayingReturnsToPlayAfterThreeTenths) {
   loadMatch();
   frames(2);
   game->state = CoreGame::WAIT_PLAYING;
