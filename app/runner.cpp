@@ -87,10 +87,8 @@ int Runner::prepare(std::unique_ptr<LineSource>& source) {
   return 0;
 }
 
-int Runner::run() {
-  std::unique_ptr<LineSource> source;
-  if (int status = prepare(source)) return status;
-
+int Runner::start() {
+  if (int status = prepare(source_)) return status;
   if (!options_.contentDir.empty()) content::setContentDir(options_.contentDir);
   seedRandom(options_.seed.value_or(0));
   logSink_ = host::Log::addSink([this](const host::LogLine& l) {
@@ -118,7 +116,11 @@ int Runner::run() {
   // The load takes effect at the end of the first frame; the scene's objects start in the second.
   stepFrame();
   stepFrame();
+  return 0;
+}
 
+int Runner::run() {
+  if (int status = start()) return status;
   while (!stop_ && !timeUp() && !interrupted()) {
     int timeout = -1;
     if (!options_.fast && !scripted_) {
@@ -126,7 +128,7 @@ int Runner::run() {
       auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - std::chrono::steady_clock::now());
       timeout = static_cast<int>(std::max<long long>(0, left.count()));
     }
-    if (auto line = source->next(timeout)) {
+    if (auto line = source_->next(timeout)) {
       CommandResult r = parseCommand(*line);
       if (!r.error.empty()) {
         err_ << "football: " << r.error << "\n";  // nothing happens
@@ -135,7 +137,7 @@ int Runner::run() {
       if (r.command && !execute(*r.command)) break;
       continue;
     }
-    if (source->finished()) {
+    if (source_->finished()) {
       // Without commands left, a run with a time limit plays on to it; any other run ends here.
       if (options_.seconds) runFor(*options_.seconds - gameTime());
       break;

@@ -31,14 +31,19 @@ class Runner {
   ~Runner();
   int run();
 
+  // The parts of run, for benchmarks: start sets everything up and loads the start scene (a status
+  // above 0 when refused); finish writes the stored progress back and ends the run.
+  int start();
+  void stepFrame();
+  void runFor(double seconds);
+  void finish();
+
   static constexpr double kFrame = 1.0 / 60.0;
 
  private:
   int prepare(std::unique_ptr<LineSource>& source);
   // Carries out one command; false when the run must end (quit, or a failure in a script).
   bool execute(const Command& c);
-  void stepFrame();
-  void runFor(double seconds);
   // Compares the open screens now; changes are printed as they are raised.
   void reportScreens();
   // Lets go of the held button of that name; false with a message when none is held.
@@ -46,12 +51,12 @@ class Runner {
   void letGo(host::Button& b);
   bool timeUp() const;
   double gameTime() const;
-  void finish();
 
   Options options_;
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<host::Engine> engine_;
+  std::unique_ptr<LineSource> source_;
   std::vector<host::Ref<host::Button>> held_;  // buttons pressed and not yet released
   int status_ = 0;
   bool scripted_ = false;

@@ -49,25 +49,22 @@ Ray Camera::ViewportPointToRay(Vector3 v) const { return ScreenPointToRay({v.x *
 
 Camera* Camera::main() {
   Camera* found = nullptr;
-  Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (!g.activeInHierarchy() || !g.CompareTag("MainCamera")) return;
-    if (found && g.mergeRank() <= found->gameObject().mergeRank()) return;
-    for (Camera* c : g.GetComponents<Camera>())
-      if (c->enabled()) {
-        found = c;
-        return;
+  for (GameObject* g : Engine::current().tagged("MainCamera")) {
+    if (!g->alive() || !g->activeInHierarchy()) continue;
+    if (found && g->mergeRank() <= found->gameObject().mergeRank()) continue;
+    for (auto& c : g->components())
+      if (auto* cam = dynamic_cast<Camera*>(c.get()); cam && cam->alive() && cam->enabled()) {
+        found = cam;
+        break;
       }
-  });
+  }
   return found;
 }
 
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
-  Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (!g.activeInHierarchy()) return;
-    for (Camera* c : g.GetComponents<Camera>())
-      if (c->enabled()) out.push_back(c);
-  });
+  for (Camera* c : FindObjectsOfType<Camera>())
+    if (c->enabled()) out.push_back(c);
   return out;
 }
 

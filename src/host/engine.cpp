@@ -80,6 +80,8 @@ Engine::~Engine() {
   // Free children before parents is not required: ownership is flat.
   behaviours_.clear();
   startQueue_.clear();
+  typeLists_.clear();
+  tags_.clear();
   for (auto& o : objects_)
     if (o) o->markDead();
   objects_.clear();
@@ -165,6 +167,7 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
   if (!scenes_.count(scene) || !scenes_[scene].loaded) scene = activeScene_;
   g->scene_ = scene;
   objects_.push_back(std::move(owned));
+  tag(*g);
   if (batchDepth_ > 0) {
     g->pendingWake_ = true;
     batch_.push_back(g);
@@ -179,9 +182,112 @@ GameObject* Engine::createObject(std::string name, Transform* parent) {
   return g;
 }
 
+namespace {
+bool byCreation(const Component* a, const Component* b) {
+  uint64_t oa = a->gameObject().instanceOrder(), ob = b->gameObject().instanceOrder();
+  return oa != ob ? oa < ob : a->instanceOrder() < b->instanceOrder();
+}
+bool byObjectCreation(const GameObject* a, const GameObject* b) { return a->instanceOrder() < b->instanceOrder(); }
+}  // namespace
+
+void Engine::tag(GameObject& g) {
+  if (g.tagged_) return;
+  auto it = tags_.find(g.tag_);
+  if (it == tags_.end()) it = tags_.emplace(g.tag_, std::vector<GameObject*>{}).first;
+  auto& list = it->second;
+  if (list.empty() || byObjectCreation(list.back(), &g)) list.push_back(&g);
+  else list.insert(std::upper_bound(list.begin(), list.end(), &g, byObjectCreation), &g);
+  g.tagged_ = true;
+}
+
+void Engine::untag(GameObject& g) {
+  if (!g.tagged_) return;
+  g.tagged_ = false;
+  auto it = tags_.find(g.tag_);
+  if (it == tags_.end()) return;
+  auto& list = it->second;
+  auto pos = std::lower_bound(list.begin(), list.end(), &g, byObjectCreation);
+  if (pos != list.end() && *pos == &g) list.erase(pos);
+}
+
+const std::vector<GameObject*>& Engine::tagged(std::string_view tag) const {
+  static const std::vector<GameObject*> none;
+  auto it = tags_.find(tag);
+  return it == tags_.end() ? none : it->second;
+}
+
+void Engine::unregisterComponent(Component& c) {
+  if (c.bucket_ < 0) return;
+  auto& items = typeLists_[static_cast<size_t>(c.bucket_)].items;
+  c.bucket_ = -1;
+  auto pos = std::lower_bound(items.begin(), items.end(), &c, byCreation);
+  if (pos != items.end() && *pos == &c) items.erase(pos);
+}
+
+const std::vector<int>& Engine::typeListsFor(std::type_index type, TypeTest isA) {
+  TypeQuery& q = typeQueries_[type];
+  // A list is tested on one of its components; an empty one waits until it has some.
+  auto resolve = [&](int id) {
+    auto& items = typeLists_[static_cast<size_t>(id)].items;
+    if (items.empty()) return false;
+    if (isA(*items.front())) q.matches.push_back(id);
+    return true;
+  };
+  if (q.fillEpoch != fillEpoch_) std::erase_if(q.unknown, resolve);
+  for (; q.tested < typeLists_.size(); ++q.tested)
+    if (!resolve(static_cast<int>(q.tested))) q.unknown.push_back(static_cast<int>(q.tested));
+  q.fillEpoch = fillEpoch_;
+  return q.matches;
+}
+
+void Engine::forEachOfType(std::type_index type, TypeTest isA, bool includeInactive, Visit visit, void* ctx) {
+  const std::vector<int>& lists = typeListsFor(type, isA);
+  auto wanted = [includeInactive](const Component* c) {
+    return c->alive() && c->gameObject().alive() && (includeInactive || c->gameObject().activeInHierarchy());
+  };
+  if (lists.size() == 1) {
+    const auto& items = typeLists_[static_cast<size_t>(lists.front())].items;
+    for (Component* c : items)
+      if (wanted(c) && !visit(ctx, *c)) return;
+    return;
+  }
+  // Several types: merge their lists in creation order.
+  constexpr size_t kInline = 32;
+  size_t inlineHeads[kInline] = {};
+  std::vector<size_t> moreHeads;
+  size_t* heads = inlineHeads;
+  if (lists.size() > kInline) {
+    moreHeads.assign(lists.size(), 0);
+    heads = moreHeads.data();
+  }
+  for (;;) {
+    Component* next = nullptr;
+    size_t from = 0;
+    for (size_t i = 0; i < lists.size(); ++i) {
+      const auto& items = typeLists_[static_cast<size_t>(lists[i])].items;
+      if (heads[i] < items.size() && (!next || byCreation(items[heads[i]], next))) {
+        next = items[heads[i]];
+        from = i;
+      }
+    }
+    if (!next) return;
+    ++heads[from];
+    if (wanted(next) && !visit(ctx, *next)) return;
+  }
+}
+
 void Engine::registerComponent(Component& c) {
   c.order_ = nextOrder_++;
   ++structureVersion_;
+  if (c.gameObject().alive()) {
+    auto [it, added] = typeListIds_.try_emplace(std::type_index(typeid(c)), static_cast<int>(typeLists_.size()));
+    if (added) typeLists_.emplace_back();
+    c.bucket_ = it->second;
+    auto& items = typeLists_[static_cast<size_t>(c.bucket_)].items;
+    if (items.empty()) ++fillEpoch_;
+    if (items.empty() || byCreation(items.back(), &c)) items.push_back(&c);
+    else items.insert(std::upper_bound(items.begin(), items.end(), &c, byCreation), &c);
+  }
   auto* b = dynamic_cast<Behaviour*>(&c);
   if (!b) return;
   behaviours_.push_back(b);
@@ -278,12 +384,20 @@ void Engine::killObject(GameObject& obj) {
     GameObject* g = stack.back();
     stack.pop_back();
     if (!g->alive()) continue;
-    g->markDead();
-    ++deadCount_;
-    for (auto& c : g->components_) c->markDead();
+    markObjectDead(*g);
     for (Transform* t : g->transform_->children()) stack.push_back(&t->gameObject());
   }
   destroyQueue_.push_back(&obj);
+}
+
+void Engine::markObjectDead(GameObject& g) {
+  g.markDead();
+  ++deadCount_;
+  untag(g);
+  for (auto& c : g.components_) {
+    c->markDead();
+    unregisterComponent(*c);
+  }
 }
 
 void Engine::destroy(GameObject* obj, float delay) {
@@ -302,6 +416,7 @@ void Engine::destroy(Component* c) {
     return;
   }
   c->markDead();
+  unregisterComponent(*c);
   ++structureVersion_;
   componentDestroyQueue_.push_back(c);
 }
@@ -336,7 +451,12 @@ void Engine::finalizeDestroy(GameObject& root) {
   }
   if (Transform* p = root.transform_->parent()) std::erase(p->children_, root.transform_);
   root.transform_->parent_ = nullptr;
-  for (GameObject* g : order) g->transform_->children_.clear();
+  for (GameObject* g : order) {
+    g->transform_->children_.clear();
+    // Whatever joined the hierarchy after it died leaves the registries too.
+    untag(*g);
+    for (auto& c : g->components_) unregisterComponent(*c);
+  }
   for (auto& o : objects_)
     if (o && std::find(order.begin(), order.end(), o.get()) != order.end()) o.reset();
 }
@@ -366,6 +486,7 @@ void Engine::processDestroys() {
       std::erase(behaviours_, static_cast<Behaviour*>(nullptr));
       std::erase_if(behaviours_, [c](Behaviour* b) { return b == c; });
       std::erase_if(startQueue_, [c](Behaviour* b) { return b == c; });
+      unregisterComponent(*c);
       std::erase_if(g.components_, [c](auto& p) { return p.get() == c; });
       freed = true;
     }
@@ -384,15 +505,13 @@ void Engine::processDestroys() {
       freed = true;
     }
   }
-  if (freed) compact();
+  if (freed) {
+    objectsFreed_ = true;
+    compact();
+  }
 }
 
-void Engine::compact() {
-  std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
-  std::erase_if(startQueue_, [](Behaviour* b) { return !b->alive(); });
-  // Routines of dead owners can never resume.
-  for (auto& r : routines_)
-    if (!r->owner) r->stopped = true;
+void Engine::eraseEndedRoutines() {
   std::erase_if(routines_, [](auto& r) {
     if (r->stopped && !r->running) {
       if (r->root) r->root.destroy();
@@ -400,9 +519,23 @@ void Engine::compact() {
     }
     return false;
   });
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
-  std::erase_if(objects_, [](auto& o) { return !o; });
+}
+
+void Engine::compact() {
+  // Each list is swept only when something in it can have ended since the last sweep.
+  if (deadCount_ > 0 || objectsFreed_) {
+    std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
+    std::erase_if(startQueue_, [](Behaviour* b) { return !b->alive(); });
+    // Routines and delayed calls of dead owners can never run.
+    for (auto& r : routines_)
+      if (!r->owner) r->stopped = true;
+    std::erase_if(objects_, [](auto& o) { return !o; });
+    routinesEnded_ = invokesEnded_ = true;
+  }
+  if (routinesEnded_) eraseEndedRoutines();
+  if (invokesEnded_) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
   deadCount_ = 0;
+  objectsFreed_ = routinesEnded_ = invokesEnded_ = false;
 }
 
 // ---------------- starts and the frame ----------------
@@ -562,6 +695,7 @@ bool Engine::resumeRoutine(RoutineEntry& e) {
         }
       }
       e.stopped = true;
+      routinesEnded_ = true;
       break;
     }
     Routine::Handle parent = Routine::Handle::from_address(h.promise().parent.address());
@@ -583,6 +717,7 @@ void Engine::runRoutines(WaitKind phaseKind) {
     Behaviour* owner = e.owner.get();
     if (!owner || !owner->gameObject().activeInHierarchy()) {
       e.stopped = true;
+      routinesEnded_ = true;
       continue;
     }
     Routine::Handle h = innermost(e.root);
@@ -615,24 +750,18 @@ void Engine::runRoutines(WaitKind phaseKind) {
     if (due) resumeRoutine(e);
   }
   inEndOfFrame_ = false;
-  std::erase_if(routines_, [](auto& r) {
-    if (r->stopped && !r->running) {
-      if (r->root) r->root.destroy();
-      return true;
-    }
-    return false;
-  });
+  if (routinesEnded_) eraseEndedRoutines();
 }
 
 void Engine::stopRoutine(Behaviour& owner, RoutineId id) {
   for (auto& r : routines_)
-    if (r->id == id.value && r->owner.get() == &owner) r->stopped = true;
+    if (r->id == id.value && r->owner.get() == &owner) r->stopped = routinesEnded_ = true;
 }
 
 void Engine::stopRoutines(Behaviour& owner, std::string_view name) {
   uint64_t oid = owner.instanceId();
   for (auto& r : routines_)
-    if (r->owner.id() == oid && (name.empty() || r->name == name)) r->stopped = true;
+    if (r->owner.id() == oid && (name.empty() || r->name == name)) r->stopped = routinesEnded_ = true;
 }
 
 // ---------------- delayed calls ----------------
@@ -646,7 +775,7 @@ void Engine::invoke(Behaviour& owner, std::string name, float delay, float rate)
 void Engine::cancelInvoke(Behaviour& owner, std::string_view name) {
   uint64_t oid = owner.instanceId();
   for (auto& e : invokes_)
-    if (e.owner.id() == oid && (name.empty() || e.name == name)) e.cancelled = true;
+    if (e.owner.id() == oid && (name.empty() || e.name == name)) e.cancelled = invokesEnded_ = true;
 }
 
 bool Engine::isInvoking(const Behaviour& owner, std::string_view name) const {
@@ -658,7 +787,9 @@ bool Engine::isInvoking(const Behaviour& owner, std::string_view name) const {
 
 void Engine::runInvokes() {
   // Due calls in order of their due time, then of their request.
-  std::vector<size_t> due;
+  // The scratch lists keep their storage from frame to frame.
+  std::vector<size_t>& due = invokeDue_;
+  due.clear();
   for (size_t i = 0; i < invokes_.size(); ++i) {
     auto& e = invokes_[i];
     if (!e.cancelled && e.owner && clock_.frameCount > e.requestFrame && clock_.time >= e.due - kTimeSlack) due.push_back(i);
@@ -666,7 +797,8 @@ void Engine::runInvokes() {
   std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
     return invokes_[a].due != invokes_[b].due ? invokes_[a].due < invokes_[b].due : invokes_[a].seq < invokes_[b].seq;
   });
-  std::vector<uint64_t> seqs;
+  std::vector<uint64_t>& seqs = invokeSeqs_;
+  seqs.clear();
   for (size_t i : due) seqs.push_back(invokes_[i].seq);
   for (uint64_t seq : seqs) {
     // Look up again: calls may add entries (reallocating) or cancel others. The list stays in
@@ -682,12 +814,12 @@ void Engine::runInvokes() {
       e->due += std::max(e->rate, 1e-6f);
       e->requestFrame = clock_.frameCount;
     } else {
-      e->cancelled = true;
+      e->cancelled = invokesEnded_ = true;
     }
     if (!owner->callMethod(name))
       Log::Warning(str("Trying to Invoke method: ", owner->gameObject().name(), ".", name, " couldn't be called."));
   }
-  std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
+  if (invokesEnded_) std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.owner; });
 }
 
 // ---------------- application events ----------------
@@ -1050,14 +1182,14 @@ void Destroy(Component* c) { Engine::current().destroy(c); }
 void DontDestroyOnLoad(GameObject& obj) { Engine::current().dontDestroyOnLoad(obj); }
 
 GameObject* FindWithTag(std::string_view tag) {
-  for (auto& o : Engine::current().objects())
-    if (o && o->alive() && o->activeInHierarchy() && o->tag() == tag) return o.get();
+  for (GameObject* g : Engine::current().tagged(tag))
+    if (g->alive() && g->activeInHierarchy()) return g;
   return nullptr;
 }
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
-  for (auto& o : Engine::current().objects())
-    if (o && o->alive() && o->activeInHierarchy() && o->tag() == tag) out.push_back(o.get());
+  for (GameObject* g : Engine::current().tagged(tag))
+    if (g->alive() && g->activeInHierarchy()) out.push_back(g);
   return out;
 }
 GameObject* Find(std::string_view name) {

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -117,6 +118,15 @@ class Engine {
       if (o && o->alive()) f(*o);
   }
 
+  // --- registries: live components by type, live objects by tag, each in creation order ---
+  using TypeTest = bool (*)(const Component&);
+  using Visit = bool (*)(void* ctx, Component& c);  // false: stop
+  // Visits the live components for which isA holds (identified by type), on active objects only
+  // unless includeInactive, ordered by their object's creation and then their own.
+  void forEachOfType(std::type_index type, TypeTest isA, bool includeInactive, Visit visit, void* ctx);
+  // The live objects with the tag, active or not.
+  const std::vector<GameObject*>& tagged(std::string_view tag) const;
+
   // --- scenes (see SceneManager) ---
   struct SceneRecord {
     int handle = 0;
@@ -183,6 +193,10 @@ class Engine {
   };
 
   void registerComponent(Component& c);
+  void unregisterComponent(Component& c);
+  void tag(GameObject& g);
+  void untag(GameObject& g);
+  void markObjectDead(GameObject& g);
   void insertHook(Hook h);
   void wake(GameObject& root);
   void activate(GameObject& obj);
@@ -202,12 +216,15 @@ class Engine {
   void unloadScene(int handle);
   void killObject(GameObject& obj);
   void compact();
+  void eraseEndedRoutines();
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
   std::vector<Behaviour*> startQueue_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;
+  std::vector<size_t> invokeDue_;
+  std::vector<uint64_t> invokeSeqs_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   struct TimedDestroy {
@@ -220,6 +237,21 @@ class Engine {
   int hookDepth_ = 0;
   bool removedHooks_ = false;
   uint64_t structureVersion_ = 1;
+  struct TypeList {
+    std::vector<Component*> items;  // by (object order, component order)
+  };
+  struct TypeQuery {
+    std::vector<int> matches;  // type lists whose components are of the queried type
+    std::vector<int> unknown;  // lists that were empty when tested
+    size_t tested = 0;
+    uint64_t fillEpoch = 0;
+  };
+  const std::vector<int>& typeListsFor(std::type_index type, TypeTest isA);
+  std::unordered_map<std::type_index, int> typeListIds_;
+  std::vector<TypeList> typeLists_;
+  std::unordered_map<std::type_index, TypeQuery> typeQueries_;
+  uint64_t fillEpoch_ = 0;  // bumped when an empty type list gets a component
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tags_;
   std::vector<std::pair<int, std::function<void()>>> quitHandlers_;
   std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode, const std::string&)>>> sceneLoaded_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
@@ -245,6 +277,7 @@ class Engine {
   bool inEndOfFrame_ = false;
   long long fixedSteps_ = 0;
   size_t deadCount_ = 0;
+  bool objectsFreed_ = false, routinesEnded_ = false, invokesEnded_ = false;  // since the last compact
   Clock clock_;
 };
 
@@ -276,33 +309,46 @@ void Destroy(GameObject* obj, float delay = 0);
 void Destroy(Component* c);
 void DontDestroyOnLoad(GameObject& obj);
 
-// Finding (live, active objects in creation order).
+// Finding (live, active objects in creation order; each costs in proportion to what it looks at of
+// the tag or type asked for, never a walk over every object).
 GameObject* FindWithTag(std::string_view tag);
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 GameObject* Find(std::string_view name);
+
+namespace detail {
+template <class T>
+bool isA(const Component& c) {
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+template <class T>
+T* as(Component& c) {
+  if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&c);
+  else return dynamic_cast<T*>(&c);
+}
+}  // namespace detail
+
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   T* found = nullptr;
-  Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (found || (!includeInactive && !g.activeInHierarchy())) return;
-    for (auto& c : g.components())
-      if (c->alive())
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-          found = t;
-          return;
-        }
-  });
+  Engine::current().forEachOfType(
+      std::type_index(typeid(T)), &detail::isA<T>, includeInactive,
+      [](void* ctx, Component& c) {
+        *static_cast<T**>(ctx) = detail::as<T>(c);
+        return false;
+      },
+      &found);
   return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   std::vector<T*> out;
-  Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (!includeInactive && !g.activeInHierarchy()) return;
-    for (auto& c : g.components())
-      if (c->alive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-  });
+  Engine::current().forEachOfType(
+      std::type_index(typeid(T)), &detail::isA<T>, includeInactive,
+      [](void* ctx, Component& c) {
+        static_cast<std::vector<T*>*>(ctx)->push_back(detail::as<T>(c));
+        return true;
+      },
+      &out);
   return out;
 }
 

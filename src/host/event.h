@@ -2,13 +2,15 @@
 //
 // - add appends; the same handler added twice runs twice per raise;
 // - remove takes out the last equal entry (nothing when absent);
-// - raise runs over a snapshot in add order: a handler removed during the raise still runs in
-//   it, one added during it runs from the next raise on;
+// - raise runs the handlers in add order as the list stood when the raise began: a handler removed
+//   during the raise still runs in it, one added during it runs from the next raise on (nothing is
+//   copied per raise: removals wait until no raise is running);
 // - a handler whose object has been destroyed is skipped, never called.
 #pragma once
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -21,50 +23,85 @@ namespace host {
 template <class... Args>
 class Event {
  public:
+  Event() = default;
+  // A copy holds the same handlers (not those removed during a running raise).
+  Event(const Event& o) { copyFrom(o); }
+  Event& operator=(const Event& o) {
+    if (this != &o) {
+      clear();
+      copyFrom(o);
+    }
+    return *this;
+  }
+
   template <class T>
   void add(T* obj, void (T::*method)(Args...)) {
-    entries_.push_back(make(obj, method));
+    append(make(obj, method));
   }
   template <class T>
   void remove(T* obj, void (T::*method)(Args...)) {
     removeKey(make(obj, method).key, ownerId(obj));
   }
-  void add(void (*fn)(Args...)) { entries_.push_back(makeStatic(fn)); }
+  void add(void (*fn)(Args...)) { append(makeStatic(fn)); }
   void remove(void (*fn)(Args...)) { removeKey(makeStatic(fn).key, 0); }
   // A closure handler identified by (owner, key); the owner may be null.
   void add(const ObjectBase* owner, std::string key, std::function<void(Args...)> fn) {
-    entries_.push_back(Entry{owner ? Ref<const ObjectBase>(owner) : Ref<const ObjectBase>(), ownerIdOf(owner),
-                             "k:" + key, std::move(fn)});
+    Entry e;
+    if (owner) e.owner = owner;
+    e.ownerId = ownerIdOf(owner);
+    e.key = "k:" + key;
+    e.fn = std::move(fn);
+    append(std::move(e));
   }
   void remove(const ObjectBase* owner, std::string_view key) { removeKey("k:" + std::string(key), ownerIdOf(owner)); }
 
   void raise(Args... args) const {
-    auto snapshot = entries_;
-    for (auto& e : snapshot) {
+    // Entries live behind pointers, so a handler that adds one moves nothing that is running.
+    const uint64_t began = stamp_;
+    const size_t n = entries_.size();
+    ++raising_;
+    for (size_t i = 0; i < n; ++i) {
+      Entry& e = *entries_[i];
+      if (e.added > began || e.removed <= began) continue;
       if (e.ownerId != 0 && !e.owner) continue;  // its object is gone
       e.fn(args...);
+    }
+    if (--raising_ == 0 && pendingRemovals_) {
+      std::erase_if(entries_, [](const auto& e) { return e->removed != kNever; });
+      pendingRemovals_ = false;
     }
   }
   void operator()(Args... args) const { raise(args...); }
 
-  void clear() { entries_.clear(); }
-  bool empty() const { return entries_.empty(); }
+  void clear() {
+    for (auto& e : entries_) retire(*e);
+    compactNow();
+  }
+  bool empty() const { return count() == 0; }
   // Number of handlers, including those whose object is gone.
-  size_t count() const { return entries_.size(); }
+  size_t count() const {
+    size_t n = 0;
+    for (auto& e : entries_)
+      if (e->removed == kNever) ++n;
+    return n;
+  }
   template <class T>
   bool contains(T* obj, void (T::*method)(Args...)) const {
     auto k = make(obj, method).key;
     for (auto& e : entries_)
-      if (e.key == k && e.ownerId == ownerId(obj)) return true;
+      if (e->removed == kNever && e->key == k && e->ownerId == ownerId(obj)) return true;
     return false;
   }
 
  private:
+  static constexpr uint64_t kNever = ~uint64_t{0};
   struct Entry {
     Ref<const ObjectBase> owner;
     uint64_t ownerId = 0;  // 0: not tied to an object's life
     std::string key;
     std::function<void(Args...)> fn;
+    uint64_t added = 0;       // stamp of the add
+    uint64_t removed = kNever;  // stamp of the removal
   };
   template <class T>
   static uint64_t ownerId(T* obj) {
@@ -93,17 +130,44 @@ class Event {
     char bytes[sizeof(fn)];
     std::memcpy(bytes, &fn, sizeof(fn));
     key.append(bytes, sizeof(fn));
-    return Entry{{}, 0, std::move(key), fn};
+    Entry e;
+    e.key = std::move(key);
+    e.fn = fn;
+    return e;
+  }
+  void copyFrom(const Event& o) {
+    for (auto& e : o.entries_)
+      if (e->removed == kNever) append(Entry(*e));
+  }
+  void append(Entry e) {
+    e.added = ++stamp_;
+    entries_.push_back(std::make_unique<Entry>(std::move(e)));
+  }
+  void retire(Entry& e) {
+    if (e.removed != kNever) return;
+    e.removed = ++stamp_;
+  }
+  void compactNow() {
+    if (raising_ > 0) {
+      pendingRemovals_ = true;
+      return;
+    }
+    std::erase_if(entries_, [](const auto& e) { return e->removed != kNever; });
   }
   void removeKey(const std::string& key, uint64_t owner) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-      if (it->key == key && it->ownerId == owner) {
-        entries_.erase(std::next(it).base());
+      Entry& e = **it;
+      if (e.removed == kNever && e.key == key && e.ownerId == owner) {
+        retire(e);
+        compactNow();
         return;
       }
     }
   }
-  std::vector<Entry> entries_;
+  mutable std::vector<std::unique_ptr<Entry>> entries_;
+  mutable uint64_t stamp_ = 0;
+  mutable int raising_ = 0;
+  mutable bool pendingRemovals_ = false;
 };
 
 }  // namespace host

@@ -191,6 +191,14 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Engine::current().registerComponent(ref);
 }
 
+void GameObject::setTag(std::string t) {
+  if (t == tag_) return;
+  Engine& e = Engine::current();
+  e.untag(*this);
+  tag_ = std::move(t);
+  if (alive()) e.tag(*this);
+}
+
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;

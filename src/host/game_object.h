@@ -27,6 +27,8 @@ class Component : public ObjectBase {
   // Each component has an enabled flag; Behaviour gets its enable/disable calls from it.
   bool enabled() const { return enabled_; }
   virtual void setEnabled(bool on) { enabled_ = on; }
+  // Creation order among all objects and components of the engine.
+  uint64_t instanceOrder() const { return order_; }
 
   template <class T>
   T* GetComponent() const;
@@ -44,6 +46,7 @@ class Component : public ObjectBase {
   friend class Engine;
   GameObject* gameObject_ = nullptr;
   uint64_t order_ = 0;  // creation order across all components
+  int bucket_ = -1;     // the engine's list of components of this type; -1 once out of it
 };
 
 class Transform final : public Component {
@@ -127,7 +130,7 @@ class GameObject final : public ObjectBase {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string t) { tag_ = std::move(t); }
+  void setTag(std::string t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer() const { return layer_; }
   void setLayer(int l) { layer_ = l; }
@@ -138,6 +141,8 @@ class GameObject final : public ObjectBase {
 
   Transform& transform() const { return *transform_; }
   int sceneHandle() const { return scene_; }
+  // Creation order among all objects and components of the engine.
+  uint64_t instanceOrder() const { return order_; }
   // Above 0 for an object that came into its scene through a merge; a later merge ranks higher.
   uint64_t mergeRank() const { return mergeRank_; }
 
@@ -189,6 +194,7 @@ class GameObject final : public ObjectBase {
   int scene_ = 0;
   uint64_t order_ = 0;  // creation order
   uint64_t mergeRank_ = 0;
+  bool tagged_ = false;  // in the engine's tag index
   bool pendingWake_ = false;  // created in a batch that has not been woken yet
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;

@@ -101,3 +101,26 @@ TEST_F(Events, ClosureHandlersByKey) {
   changed.raise();
   EXPECT_EQ(n, 21);
 }
+
+TEST_F(Events, ARaiseWithinARaiseSeesTheListAsItStandsThen) {
+  int depth = 0;
+  std::vector<std::string> log;
+  changed.add(nullptr, "outer", [&] {
+    std::string me = "outer" + std::to_string(depth);  // read after the list has grown
+    if (depth++ == 0) {
+      for (int i = 0; i < 100; ++i) changed.add(nullptr, "late", [&] { log.push_back("late"); });
+      changed.remove(nullptr, "tail");
+      changed.raise();
+    }
+    log.push_back(me);
+  });
+  changed.add(nullptr, "tail", [&] { log.push_back("tail"); });
+  changed.raise();
+  // The inner raise ran the late handlers and not the removed tail; the outer one still ran the tail.
+  ASSERT_EQ(log.size(), 1u + 100u + 1u + 1u);
+  EXPECT_EQ(log.front(), "outer1");
+  EXPECT_EQ(log[100], "late");
+  EXPECT_EQ(log[101], "outer0");
+  EXPECT_EQ(log.back(), "tail");
+  EXPECT_EQ(changed.count(), 101u) << "the removal took effect once the raises were over";
+}

@@ -636,3 +636,39 @@ TEST_F(PhysicsTest, PointerPressDragReleaseThroughTheMainCamera) {
   e.step(kDt);
   EXPECT_EQ(clicks.log, "down up ");
 }
+
+TEST_F(PhysicsTest, TwoTriggersMeetWhenOneHasABody) {
+  auto& mouth = solid<BoxCollider>("GoalMouth", {0, 1, 0});
+  mouth.setSize({2, 2, 1});
+  mouth.setIsTrigger(true);
+  mouth.gameObject().AddComponent<Log>();
+  auto& indicator = solid<SphereCollider>("Indicator", {-3, 1, 0});
+  indicator.setRadius(0.2f);
+  indicator.setIsTrigger(true);
+  indicator.gameObject().AddComponent<Log>();
+  indicator.gameObject().AddComponent<Rigidbody>().setIsKinematic(true);
+  auto& marker = solid<SphereCollider>("Marker", {-3, 1, 0});  // a trigger without a body
+  marker.setRadius(0.2f);
+  marker.setIsTrigger(true);
+  marker.gameObject().AddComponent<Log>();
+  steps(1);
+  take();
+  using V = std::vector<std::string>;
+  struct Step {
+    float x;
+    V expected;
+  } path[] = {
+      {0, {"GoalMouth trigger-enter Indicator", "Indicator trigger-enter GoalMouth"}},
+      {0.5f, {"GoalMouth trigger-stay Indicator", "Indicator trigger-stay GoalMouth"}},
+      {3, {"GoalMouth trigger-exit Indicator", "Indicator trigger-exit GoalMouth"}},
+  };
+  for (const Step& st : path) {
+    indicator.transform().setPosition({st.x, 1, 0});
+    marker.transform().setPosition({st.x, 1, 0.05f});
+    steps(1);
+    auto got = take();
+    // The two balls overlap each other the whole way: one of them has a body.
+    std::erase_if(got, [](const std::string& s) { return s.find("Marker") != std::string::npos && s.find("Indicator") != std::string::npos; });
+    EXPECT_EQ(got, st.expected) << "at x " << st.x << " (the marker has no body and meets no trigger)";
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "host/animation/animation_system.h"
 #include "host/log.h"
@@ -70,12 +71,38 @@ void Animator::warnOnce(std::string_view name, std::string_view what) const {
   Log::Warning(str("Animator on ", gameObjectName(), ": parameter '", name, "' ", what));
 }
 
-int Animator::paramFor(std::string_view name, AnimatorParameterType type) const {
-  if (!controller_) {
-    warnOnce(name, "set or read without a controller");
-    return -1;
-  }
-  int i = controller_->parameterIndex(name);
+namespace {
+// Parameter names by id, for the whole process.
+struct ParameterIds {
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, int, Hash, std::equal_to<>> ids;
+  std::vector<std::string> names;
+};
+ParameterIds& parameterIds() {
+  static ParameterIds p;
+  return p;
+}
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+  auto& p = parameterIds();
+  if (auto it = p.ids.find(name); it != p.ids.end()) return it->second;
+  int id = static_cast<int>(p.names.size());
+  p.names.emplace_back(name);
+  p.ids.emplace(std::string(name), id);
+  return id;
+}
+
+std::string_view Animator::HashToString(int id) {
+  auto& p = parameterIds();
+  return id >= 0 && static_cast<size_t>(id) < p.names.size() ? std::string_view(p.names[static_cast<size_t>(id)])
+                                                              : std::string_view();
+}
+
+int Animator::checked(int i, std::string_view name, AnimatorParameterType type) const {
   if (i < 0) {
     warnOnce(name, "does not exist");
     return -1;
@@ -85,6 +112,22 @@ int Animator::paramFor(std::string_view name, AnimatorParameterType type) const 
     return -1;
   }
   return i;
+}
+
+int Animator::paramFor(std::string_view name, AnimatorParameterType type) const {
+  if (!controller_) {
+    warnOnce(name, "set or read without a controller");
+    return -1;
+  }
+  return checked(controller_->parameterIndex(name), name, type);
+}
+
+int Animator::paramFor(int id, AnimatorParameterType type) const {
+  if (!controller_) {
+    warnOnce(HashToString(id), "set or read without a controller");
+    return -1;
+  }
+  return checked(controller_->parameterIndex(id), HashToString(id), type);
 }
 
 void Animator::SetBool(std::string_view n, bool v) {
@@ -116,6 +159,37 @@ void Animator::ResetTrigger(std::string_view n) {
 }
 bool Animator::GetTrigger(std::string_view n) const {
   int i = paramFor(n, AnimatorParameterType::Trigger);
+  return i >= 0 && values_[i] != 0;
+}
+void Animator::SetBool(int id, bool v) {
+  if (int i = paramFor(id, AnimatorParameterType::Bool); i >= 0) values_[i] = v ? 1.f : 0.f;
+}
+bool Animator::GetBool(int id) const {
+  int i = paramFor(id, AnimatorParameterType::Bool);
+  return i >= 0 && values_[i] != 0;
+}
+void Animator::SetFloat(int id, float v) {
+  if (int i = paramFor(id, AnimatorParameterType::Float); i >= 0) values_[i] = v;
+}
+float Animator::GetFloat(int id) const {
+  int i = paramFor(id, AnimatorParameterType::Float);
+  return i >= 0 ? values_[i] : 0.f;
+}
+void Animator::SetInteger(int id, int v) {
+  if (int i = paramFor(id, AnimatorParameterType::Int); i >= 0) values_[i] = static_cast<float>(v);
+}
+int Animator::GetInteger(int id) const {
+  int i = paramFor(id, AnimatorParameterType::Int);
+  return i >= 0 ? static_cast<int>(values_[i]) : 0;
+}
+void Animator::SetTrigger(int id) {
+  if (int i = paramFor(id, AnimatorParameterType::Trigger); i >= 0) values_[i] = 1;
+}
+void Animator::ResetTrigger(int id) {
+  if (int i = paramFor(id, AnimatorParameterType::Trigger); i >= 0) values_[i] = 0;
+}
+bool Animator::GetTrigger(int id) const {
+  int i = paramFor(id, AnimatorParameterType::Trigger);
   return i >= 0 && values_[i] != 0;
 }
 bool Animator::HasParameter(std::string_view n) const { return controller_ && controller_->parameterIndex(n) >= 0; }

@@ -68,6 +68,10 @@ class Animator : public Behaviour {
   const AnimatorControllerRef& controller() const { return controller_; }
 
   // --- parameters (a missing name or another type logs one warning and is ignored) ---
+  // The id of a parameter name, the same for every animator and controller: look it up once and
+  // pass it in place of the name.
+  static int StringToHash(std::string_view name);
+  static std::string_view HashToString(int id);  // empty for an id never given out
   void SetBool(std::string_view name, bool v);
   bool GetBool(std::string_view name) const;
   void SetFloat(std::string_view name, float v);
@@ -78,6 +82,15 @@ class Animator : public Behaviour {
   void ResetTrigger(std::string_view name);
   bool GetTrigger(std::string_view name) const;
   bool HasParameter(std::string_view name) const;
+  void SetBool(int id, bool v);
+  bool GetBool(int id) const;
+  void SetFloat(int id, float v);
+  float GetFloat(int id) const;
+  void SetInteger(int id, int v);
+  int GetInteger(int id) const;
+  void SetTrigger(int id);
+  void ResetTrigger(int id);
+  bool GetTrigger(int id) const;
 
   float speed() const { return speed_; }
   void setSpeed(float s) { speed_ = s; }
@@ -124,6 +137,8 @@ class Animator : public Behaviour {
     float weight = 0;
   };
   int paramFor(std::string_view name, AnimatorParameterType type) const;
+  int paramFor(int id, AnimatorParameterType type) const;
+  int checked(int index, std::string_view name, AnimatorParameterType type) const;
   void warnOnce(std::string_view name, std::string_view what) const;
   std::string gameObjectName() const;
   void bindBehaviours();

@@ -83,6 +83,13 @@ int AnimatorController::parameterIndex(std::string_view n) const {
   auto it = paramIndex_.find(n);
   return it == paramIndex_.end() ? -1 : it->second;
 }
+int AnimatorController::parameterIndex(int id) const {
+  if (id < 0) return -1;
+  size_t i = static_cast<size_t>(id);
+  if (i >= idIndex_.size()) idIndex_.resize(i + 1, -2);
+  if (idIndex_[i] == -2) idIndex_[i] = parameterIndex(Animator::HashToString(id));
+  return idIndex_[i];
+}
 int AnimatorController::stateIndex(std::string_view n) const {
   auto it = stateIndex_.find(n);
   return it == stateIndex_.end() ? -1 : it->second;
@@ -130,6 +137,7 @@ bool AnimatorController::finalize(std::vector<std::string>* problems) {
   auto problem = [this](std::string m) { report(std::move(m)); };
   bool ok = true;
   paramIndex_.clear();
+  idIndex_.clear();
   stateIndex_.clear();
   clipIndex_.clear();
   auto dup = [&](const char* what, const std::string& n) {

@@ -126,6 +126,8 @@ class AnimatorController {
 
   // Lookups of a finalized controller; -1 when missing.
   int parameterIndex(std::string_view name) const;
+  // By a parameter id of Animator::StringToHash (found once per id, then kept).
+  int parameterIndex(int id) const;
   int stateIndex(std::string_view name) const;
   int clipIndex(std::string_view name) const;
   int defaultStateIndex() const { return defaultIndex_; }
@@ -137,6 +139,7 @@ class AnimatorController {
   };
   using Index = std::unordered_map<std::string, int, Hash, std::equal_to<>>;
   bool resolveTransition(AnimatorTransition& t, const std::string& owner);
+  mutable std::vector<int> idIndex_;  // parameter index by id; -2 not looked up yet
   void report(std::string message);
   std::vector<std::string>* problems_ = nullptr;
   Index paramIndex_, stateIndex_, clipIndex_;

@@ -5,7 +5,8 @@
 //   neither skips a solid collider nor passes a trigger unseen, then pushed out of what they
 //   overlap; contact calls: all trigger calls, then all collision calls, each in collider
 //   creation order (enter, stay or exit per pair; the lower collider first).
-// Contacts are reported for every pair except static-static and trigger-trigger. Calls go to every
+// Contacts are reported for every pair except static-static, and two triggers meet only when at
+// least one of them has a rigid body. Calls go to every
 // behaviour (enabled or not) on the collider's object and on its body's object when that is
 // another one. A collider without a body counts as moving in a step when its transform changed
 // since the last one; contacts it already has go on while it stands still.

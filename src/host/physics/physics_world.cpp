@@ -207,7 +207,7 @@ void PhysicsWorld::step(float dt) {
   std::map<Key, Record> now = std::move(stepRecords_);
   stepRecords_.clear();
   auto test = [&](Collider* A, Collider* B) {
-    if (A->trigger_ && B->trigger_) return;
+    if (A->trigger_ && B->trigger_ && !A->body_ && !B->body_) return;  // two triggers meet only with a body
     if (A->body_ && A->body_ == B->body_) return;
     if (&A->gameObject() == &B->gameObject()) return;
     bool trigger = A->trigger_ || B->trigger_;

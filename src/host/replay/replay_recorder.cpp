@@ -1,8 +1,10 @@
 #include "host/replay/replay_recorder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/engine.h"
+#include "host/log.h"
 #include "host/physics/rigidbody.h"
 
 namespace host {
@@ -31,11 +33,17 @@ class ReplayService : public EngineService {
     Engine::current().addHook(Phase::EndOfFrame, [this] { endOfFrame(); });
   }
 
-  void begin(const std::vector<GameObject*>& objects) {
+  void begin(const std::vector<GameObject*>& objects, float maxSeconds) {
     stopPlayback();
     clear();
     for (GameObject* g : objects)
       if (g && g->alive()) objects_.emplace_back(g);
+    if (std::isnan(maxSeconds) || maxSeconds < 0) {
+      Log::Warning(str("A replay window of ", maxSeconds, " s is no length; recording ", ReplayRecorder::kDefaultWindow,
+                       " s"));
+      maxSeconds = ReplayRecorder::kDefaultWindow;
+    }
+    maxSeconds_ = maxSeconds;
     recording_ = true;
     start_ = Time::timeAsDouble();
     record();  // the scene as it is now, at time 0
@@ -73,6 +81,9 @@ class ReplayService : public EngineService {
     playTime_ = 0;
     apply(0);
   }
+  // The kept samples: [head_, times_.size()).
+  size_t count() const { return times_.size() - head_; }
+  float length() const { return count() == 0 ? 0.f : static_cast<float>(times_.back() - times_[head_]); }
   void stopPlayback() {
     if (!replaying_) return;
     replaying_ = false;
@@ -93,13 +104,14 @@ class ReplayService : public EngineService {
   bool recording_ = false;
   bool replaying_ = false;
   double playTime_ = 0;
-  std::vector<float> times_;
+  std::vector<double> times_;  // scaled seconds since the recording began
 
  private:
   void clear() {
     objects_.clear();
     times_.clear();
     samples_.clear();
+    head_ = 0;
   }
 
   void endOfFrame() {
@@ -112,7 +124,7 @@ class ReplayService : public EngineService {
   }
 
   void record() {
-    float t = static_cast<float>(Time::timeAsDouble() - start_);
+    double t = Time::timeAsDouble() - start_;
     if (!times_.empty() && !(t > times_.back())) return;  // no scaled time passed since the last sample
     times_.push_back(t);
     for (auto& r : objects_) {
@@ -120,17 +132,27 @@ class ReplayService : public EngineService {
       samples_.push_back(g ? Sample{g->transform().position(), g->transform().rotation(), g->activeSelf()}
                            : Sample{});
     }
+    // Samples older than the window go; their storage is reused once half of it has gone.
+    while (times_.size() - head_ > 1 && times_[head_] < t - maxSeconds_) ++head_;
+    if (head_ > 0 && head_ * 2 >= times_.size()) {
+      const size_t n = objects_.size();
+      times_.erase(times_.begin(), times_.begin() + static_cast<std::ptrdiff_t>(head_));
+      samples_.erase(samples_.begin(), samples_.begin() + static_cast<std::ptrdiff_t>(head_ * n));
+      head_ = 0;
+    }
   }
 
+  // t: seconds from the first kept sample.
   void apply(double t) {
-    if (times_.empty()) return;
+    if (count() == 0) return;
     const size_t n = objects_.size();
+    t += times_[head_];
     // The sample at or before t, and how far t lies towards the next one.
-    size_t i = static_cast<size_t>(std::upper_bound(times_.begin(), times_.end(), static_cast<float>(t)) -
-                                   times_.begin());
-    i = i == 0 ? 0 : i - 1;
+    auto first = times_.begin() + static_cast<std::ptrdiff_t>(head_);
+    size_t i = static_cast<size_t>(std::upper_bound(first, times_.end(), t) - times_.begin());
+    i = i <= head_ ? head_ : i - 1;
     size_t j = std::min(i + 1, times_.size() - 1);
-    float span = times_[j] - times_[i];
+    double span = times_[j] - times_[i];
     float a = span > 0 ? mathf::Clamp01(static_cast<float>((t - times_[i]) / span)) : 0.f;
     for (size_t k = 0; k < n; ++k) {
       GameObject* g = objects_[k].get();
@@ -146,6 +168,8 @@ class ReplayService : public EngineService {
   std::vector<Ref<GameObject>> objects_;
   std::vector<Sample> samples_;  // per sample time, one per object in order
   std::vector<Saved> saved_;
+  size_t head_ = 0;  // first kept sample
+  float maxSeconds_ = ReplayRecorder::kDefaultWindow;
   double start_ = 0;
   long long startFrame_ = 0;
 };
@@ -154,25 +178,23 @@ ReplayService& service() { return Engine::current().service<ReplayService>(); }
 
 }  // namespace
 
-void ReplayRecorder::BeginRecording() {
+void ReplayRecorder::BeginRecording(float maxSeconds) {
   std::vector<GameObject*> objects;
-  Engine::current().forEachLiveObject([&](GameObject& g) {
-    if (g.GetComponent<ReplayTarget>()) objects.push_back(&g);
-  });
-  service().begin(objects);
+  for (ReplayTarget* t : FindObjectsOfType<ReplayTarget>(true))
+    if (objects.empty() || objects.back() != &t->gameObject()) objects.push_back(&t->gameObject());
+  service().begin(objects, maxSeconds);
 }
-void ReplayRecorder::BeginRecording(const std::vector<GameObject*>& objects) { service().begin(objects); }
+void ReplayRecorder::BeginRecording(const std::vector<GameObject*>& objects, float maxSeconds) {
+  service().begin(objects, maxSeconds);
+}
 void ReplayRecorder::StopRecording() { service().stopRecording(); }
 void ReplayRecorder::DiscardRecording() { service().discard(); }
 bool ReplayRecorder::IsRecording() { return service().recording_; }
 void ReplayRecorder::BeginPlayback() { service().beginPlayback(); }
 void ReplayRecorder::StopPlayback() { service().stopPlayback(); }
 bool ReplayRecorder::IsReplaying() { return service().replaying_; }
-float ReplayRecorder::RecordingLength() {
-  auto& s = service();
-  return s.times_.empty() ? 0.f : s.times_.back() - s.times_.front();
-}
+float ReplayRecorder::RecordingLength() { return service().length(); }
 float ReplayRecorder::PlaybackTime() { return static_cast<float>(service().playTime_); }
-int ReplayRecorder::SampleCount() { return static_cast<int>(service().times_.size()); }
+int ReplayRecorder::SampleCount() { return static_cast<int>(service().count()); }
 
 }  // namespace host

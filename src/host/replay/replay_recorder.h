@@ -8,6 +8,9 @@
 // recorded object as it was when playback began: pose, active flag and, for rigid bodies, the
 // kinematic flag and velocities (bodies are kinematic while playing back, so the simulation
 // leaves them to the samples). Stopping or discarding while idle does nothing.
+//
+// A recording keeps a rolling window: samples older than its length cap (in scaled seconds, set
+// when it begins) are dropped as new ones come, so one that is never stopped stays bounded.
 #pragma once
 
 #include <vector>
@@ -24,9 +27,12 @@ class ReplayTarget : public Component {
 
 class ReplayRecorder {
  public:
-  // Begins a new recording, discarding the old one (and ending a playback first).
-  static void BeginRecording();  // every object with a ReplayTarget
-  static void BeginRecording(const std::vector<GameObject*>& objects);
+  static constexpr float kDefaultWindow = 30;
+
+  // Begins a new recording of at most maxSeconds, discarding the old one (and ending a playback
+  // first).
+  static void BeginRecording(float maxSeconds = kDefaultWindow);  // every object with a ReplayTarget
+  static void BeginRecording(const std::vector<GameObject*>& objects, float maxSeconds = kDefaultWindow);
   static void StopRecording();
   // Forgets the recording (a playback is stopped first, restoring the scene).
   static void DiscardRecording();
@@ -37,7 +43,7 @@ class ReplayRecorder {
   static void StopPlayback();
   static bool IsReplaying();
 
-  // Seconds (scaled) from the first sample to the last; 0 without samples.
+  // Seconds (scaled) from the first kept sample to the last; 0 without samples.
   static float RecordingLength();
   static float PlaybackTime();
   static int SampleCount();

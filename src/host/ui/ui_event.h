@@ -6,9 +6,11 @@
 //   argument when it has one that a method argument can carry; a destroyed target is skipped;
 // - listeners added by code (AddListener), optionally tied to an owner object: a listener whose
 //   owner has been destroyed is skipped, never called. RemoveAllListeners removes these only.
-// Invoke runs over a snapshot: changes made by a handler take effect from the next Invoke on.
+// Invoke runs the lists as they stood when it began: changes made by a handler take effect from the
+// next Invoke on (nothing is copied per Invoke: removals wait until no Invoke is running).
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -47,51 +49,94 @@ class UiEvent {
   // Code-added listeners; the returned id removes one again.
   int AddListener(Listener fn) { return AddListener(nullptr, std::move(fn)); }
   int AddListener(const ObjectBase* owner, Listener fn) {
-    listeners_.push_back({nextId_, owner ? Ref<const ObjectBase>(owner) : Ref<const ObjectBase>(), owner != nullptr,
-                          std::move(fn)});
+    Entry e;
+    e.id = nextId_;
+    if (owner) e.owner = owner;
+    e.owned = owner != nullptr;
+    e.fn = std::move(fn);
+    e.added = ++stamp_;
+    listeners_.push_back(std::move(e));
     return nextId_++;
   }
   void RemoveListener(int id) {
-    std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    for (auto& e : listeners_)
+      if (e.id == id) retire(e);
+    compact();
   }
-  void RemoveAllListeners() { listeners_.clear(); }
-  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  void RemoveAllListeners() {
+    for (auto& e : listeners_) retire(e);
+    compact();
+  }
+  int listenerCount() const {
+    int n = 0;
+    for (auto& e : listeners_)
+      if (e.removed == kNever) ++n;
+    return n;
+  }
 
   // Scene-authored bindings.
   void AddBinding(GameObject* target, std::string method, MethodArg arg = {}) {
     bindings_.push_back({Ref<GameObject>(target), std::move(method), std::move(arg)});
   }
-  const std::vector<UiBinding>& bindings() const { return bindings_; }
+  const std::deque<UiBinding>& bindings() const { return bindings_; }
   int bindingCount() const { return static_cast<int>(bindings_.size()); }
 
   void Invoke(Args... args) const {
-    auto bindings = bindings_;
-    auto listeners = listeners_;
-    for (auto& b : bindings) {
+    // Deques keep their elements in place as they grow, so a handler may add to either list.
+    const size_t nb = bindings_.size(), nl = listeners_.size();
+    const uint64_t began = stamp_;
+    ++invoking_;
+    for (size_t i = 0; i < nb; ++i) {
+      const UiBinding& b = bindings_[i];
       GameObject* target = b.target.get();
       if (!target) continue;
-      MethodArg arg = b.arg;
+      const MethodArg* arg = &b.arg;
+      MethodArg own;
       if constexpr (sizeof...(Args) == 1)
-        if (std::holds_alternative<std::monostate>(arg)) arg = detail::toMethodArg(args...);
-      if (SendMessage(*target, b.method, arg) == 0)
-        Log::Warning(str("No receiver for ", target->name(), ".", b.method));
+        if (std::holds_alternative<std::monostate>(b.arg)) {
+          own = detail::toMethodArg(args...);
+          arg = &own;
+        }
+      if (SendMessage(*target, b.method, *arg) == 0) Log::Warning(str("No receiver for ", target->name(), ".", b.method));
     }
-    for (auto& l : listeners) {
+    for (size_t i = 0; i < nl; ++i) {
+      const Entry& l = listeners_[i];
+      if (l.added > began || l.removed <= began) continue;
       if (l.owned && !l.owner) continue;
       l.fn(args...);
+    }
+    if (--invoking_ == 0 && pendingRemovals_) {
+      pendingRemovals_ = false;
+      std::erase_if(listeners_, [](const Entry& e) { return e.removed != kNever; });
     }
   }
 
  private:
+  static constexpr uint64_t kNever = ~uint64_t{0};
   struct Entry {
-    int id;
+    int id = 0;
     Ref<const ObjectBase> owner;
-    bool owned;
+    bool owned = false;
     Listener fn;
+    uint64_t added = 0;
+    uint64_t removed = kNever;
   };
-  std::vector<UiBinding> bindings_;
-  std::vector<Entry> listeners_;
+  void retire(Entry& e) {
+    if (e.removed == kNever) e.removed = ++stamp_;
+  }
+  void compact() {
+    if (invoking_ > 0) {
+      pendingRemovals_ = true;
+      return;
+    }
+    std::erase_if(listeners_, [](const Entry& e) { return e.removed != kNever; });
+  }
+  std::deque<UiBinding> bindings_;
+  mutable std::deque<Entry> listeners_;
   int nextId_ = 1;
+  mutable uint64_t stamp_ = 0;
+  mutable int invoking_ = 0;
+  mutable bool pendingRemovals_ = false;
 };
 
 }  // namespace host

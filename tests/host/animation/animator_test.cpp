@@ -378,6 +378,38 @@ TEST_F(AnimatorTest, MissingParametersWarnOnceAndReadAsDefaults) {
   EXPECT_EQ(Log::count("'p' has another type"), 1);
 }
 
+TEST_F(AnimatorTest, ParametersByIdAcrossControllers) {
+  const int p = Animator::StringToHash("p"), q = Animator::StringToHash("q"), missing = Animator::StringToHash("zz");
+  EXPECT_EQ(Animator::StringToHash("p"), p) << "one id per name";
+  EXPECT_EQ(Animator::HashToString(q), "q");
+  auto first = std::make_shared<AnimatorController>();
+  first->name = "first";
+  first->addParameter("q", P::Int);
+  first->addParameter("p", P::Float);
+  first->addClip({"idle", 1.f, true});
+  first->addState("idle", "idle");
+  Animator& a = make(first);
+  a.SetFloat(p, 2.5f);
+  a.SetInteger(q, 3);
+  EXPECT_EQ(a.GetFloat("p"), 2.5f) << "ids and names reach the same parameter";
+  EXPECT_EQ(a.GetInteger(q), 3);
+  a.setController([] {
+    auto c = twoStates(P::Trigger);  // "p" at another place and of another type
+    c->finalize();
+    return c;
+  }());
+  a.SetTrigger(p);
+  EXPECT_TRUE(a.GetTrigger("p"));
+  a.ResetTrigger(p);
+  EXPECT_FALSE(a.GetTrigger(p));
+  a.SetFloat(p, 1);
+  a.SetBool(missing, true);
+  a.SetInteger(-7, 1);
+  EXPECT_EQ(Log::count("'p' has another type"), 1);
+  EXPECT_EQ(Log::count("'zz' does not exist"), 1);
+  EXPECT_EQ(Log::count("'' does not exist"), 1) << "an id never given out";
+}
+
 TEST_F(AnimatorTest, ControllerChecksItsNames) {
   struct Case {
     const char* what;

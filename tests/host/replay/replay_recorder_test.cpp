@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "host/engine.h"
+#include "host/log.h"
 #include "host/physics/rigidbody.h"
 #include "host/replay/replay_recorder.h"
 
@@ -151,3 +152,28 @@ TEST_F(ReplayTest, RigidBodiesFollowThePlaybackAndGetTheirVelocitiesBack) {
 }
 
 }  // namespace
+
+TEST_F(ReplayTest, ARecordingKeepsARollingWindowOfItsLength) {
+  e.step(kDt);
+  ball->transform().setPosition({});
+  ReplayRecorder::BeginRecording(0.5f);
+  e.run(2, kDt);  // the ball moves to x = 2
+  EXPECT_NEAR(ReplayRecorder::RecordingLength(), 0.5, 1e-4);
+  EXPECT_EQ(ReplayRecorder::SampleCount(), 26);
+  e.run(600, kDt);  // never stopped: it stays that long
+  EXPECT_EQ(ReplayRecorder::SampleCount(), 26);
+  EXPECT_TRUE(ReplayRecorder::IsRecording());
+  ReplayRecorder::StopRecording();
+  mover->setEnabled(false);
+  const float end = ball->transform().position().x;
+  ReplayRecorder::BeginPlayback();
+  EXPECT_NEAR(ball->transform().position().x, end - 0.5f, 2e-3) << "playback starts at the oldest sample kept";
+  e.run(0.25, kDt);
+  EXPECT_NEAR(ball->transform().position().x, end - 0.25f, 2e-3);
+  e.run(1, kDt);
+  EXPECT_NEAR(ball->transform().position().x, end, 2e-3);
+  ReplayRecorder::StopPlayback();
+
+  ReplayRecorder::BeginRecording(-1);
+  EXPECT_TRUE(Log::contains("is no length; recording 30 s"));
+}
