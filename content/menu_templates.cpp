@@ -7,6 +7,7 @@
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
 #include "content/match/match_scene.h"
+#include "content/menus/shop_screens.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -64,8 +65,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"GiftMenu", "GiftMenu", "", {"GIFT"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
-      {"UniversalPlayerCustomization", "UniversalPlayerCustomization", "", {"CUSTOMIZE"},
-       {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
       {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
       {"specialOfferPanel", "SpecialOfferPanel", "", {"SPECIAL OFFER"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
       {"SelectStadium", "SelectStadium", "", {"STADIUM"}, {{"StartButton", "START"}, {"BackButton", "BACK"}}},
@@ -128,6 +127,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillMenuShell(factory);
   fillKickOffScreens(factory);
   fillExtraScreens(factory);
+  fillShopScreens(factory);
 }
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include "content/menu_templates.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
+#include "content/menus/shop_screens.h"
 #include "content/reward_services.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/shell/sound_effects.h"
@@ -111,6 +112,7 @@ void registerScenes() {
   registerMenuShellResources();
   registerKickOffResources();
   registerExtraScreenResources();
+  registerShopResources();
 }
 
 std::string startScene() { return kSplashScene; }

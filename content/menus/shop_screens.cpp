@@ -1,0 +1,16 @@
+#include "content/menus/shop_screens.h"
+
+#include "host/scene.h"
+#include "shell/InstantiateMenuManager.h"
+
+namespace content {
+
+void fillShopScreens(InstantiateMenuManager& factory) {
+  factory.UniversalPlayerCustomization = customizationShopTemplate();
+}
+
+void registerShopResources() {
+  host::Resources::Register<host::Prefab>(kOutfitShopPath, outfitShopTemplate());
+}
+
+}  // namespace content

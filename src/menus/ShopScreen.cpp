@@ -1,0 +1,81 @@
+#include "menus/ShopScreen.h"
+
+#include <charconv>
+#include <exception>
+
+#include "host/engine.h"
+#include "host/log.h"
+#include "host/services/analytics.h"
+#include "services/InsufficientAmountDialogListener.h"
+#include "shell/HeaderMenuListener.h"
+#include "shell/InstantiateMenuManager.h"
+#include "state/CoinLedger.h"
+#include "state/GameConstants.h"
+
+namespace shop {
+
+host::GameObject* openTemplate(std::string_view field) {
+  auto* factory = InstantiateMenuManager::mInstance.get();
+  host::PrefabRef p = factory ? factory->templateNamed(field) : nullptr;
+  if (!p) {
+    host::Log::Warning(host::str("No screen template ", field));
+    return nullptr;
+  }
+  return host::Instantiate(p);
+}
+
+void closeScreen(const host::Component& part) { host::Destroy(&part.transform().root().gameObject()); }
+
+void refreshHeaderCoins() {
+  if (host::GameObject* header = host::FindWithTag("Header")) host::SendMessage(*header, "updateCoins");
+}
+
+void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField) {
+  if (auto* factory = InstantiateMenuManager::mInstance.get())
+    factory->SetHeaderBack(std::move(action), &screen.gameObject(), factory->templateNamed(templateField));
+}
+
+bool pay(int price, std::string_view reason) { return CoinLedger::pay(price, reason); }
+
+namespace {
+host::Routine afterAFrame(std::function<void()> fn) {
+  co_await host::NextFrame();
+  if (fn) fn();
+}
+}  // namespace
+
+bool payWithFlight(int price, host::Transform* destination, std::function<void()> onDone, std::string_view reason) {
+  if (!CoinLedger::pay(price, reason)) return false;
+  refreshHeaderCoins();
+  (void)destination;
+  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->StartCoroutine(afterAFrame(std::move(onDone)));
+  else if (onDone) onDone();
+  return true;
+}
+
+void showInsufficientCoins(int needed, std::optional<std::string> description) {
+  GameConstants::neededCoins = needed;
+  if (description) InsufficientAmountDialogListener::descriptionText = *description;
+  InsufficientAmountDialogListener::Show();
+}
+
+void sendCustomEvent(const std::string& name, const std::string& key, const std::string& value) {
+  try {
+    host::Analytics::current().CustomEvent(name, {{key, value}});
+  } catch (const std::exception& e) {
+    host::Log::Error(e.what());
+  }
+}
+
+std::optional<int> parseNumber(std::string_view text) {
+  const char* ws = " \t\r\n";
+  size_t b = text.find_first_not_of(ws);
+  if (b == std::string_view::npos) return std::nullopt;
+  text = text.substr(b, text.find_last_not_of(ws) - b + 1);
+  int v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace shop

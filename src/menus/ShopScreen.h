@@ -1,0 +1,35 @@
+// Steps every shop screen shares: opening and closing screens, the header's coin counter and back
+// button, paying a price, the insufficient-coins dialog and the screens' custom events.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/behaviour.h"
+
+namespace shop {
+
+// Creates the screen from the menu factory's template of that name (nothing, with a warning, when
+// there is no factory or no such template).
+host::GameObject* openTemplate(std::string_view field);
+// Closes the screen the component belongs to (destroys its root).
+void closeScreen(const host::Component& part);
+// Refreshes the header's coin counter (nothing without a header).
+void refreshHeaderCoins();
+// The header's back button runs action from now on; the screen is the current one under the template.
+void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField);
+// Charges price through the coin ledger; false, and nothing charged, when the balance is short.
+bool pay(int price, std::string_view reason);
+// Pays price and flies the coins from the header's coin position to destination to show it;
+// onDone runs once the coins have landed. False, and nothing paid or flown, when the balance is short.
+bool payWithFlight(int price, host::Transform* destination, std::function<void()> onDone, std::string_view reason);
+// Opens the insufficient-coins dialog showing needed (and description, when given).
+void showInsufficientCoins(int needed, std::optional<std::string> description = std::nullopt);
+// A custom analytics event with one entry.
+void sendCustomEvent(const std::string& name, const std::string& key, const std::string& value);
+// A whole decimal number (blanks around it ignored); nothing for anything else.
+std::optional<int> parseNumber(std::string_view text);
+
+}  // namespace shop
