@@ -37,20 +37,18 @@ void bindHeaderBack(const host::Component& screen, std::function<void()> action,
 
 bool pay(int price, std::string_view reason) { return CoinLedger::pay(price, reason); }
 
-namespace {
-host::Routine afterAFrame(std::function<void()> fn) {
-  co_await host::NextFrame();
-  if (fn) fn();
-}
-}  // namespace
-
 bool payWithFlight(int price, host::Transform* destination, std::function<void()> onDone, std::string_view reason) {
-  if (!CoinLedger::pay(price, reason)) return false;
-  refreshHeaderCoins();
-  (void)destination;
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->StartCoroutine(afterAFrame(std::move(onDone)));
-  else if (onDone) onDone();
-  return true;
+  auto* factory = InstantiateMenuManager::mInstance.get();
+  if (!factory) {
+    if (!CoinLedger::pay(price, reason)) return false;
+    refreshHeaderCoins();
+    if (onDone) onDone();
+    return true;
+  }
+  host::Transform* start = nullptr;
+  if (host::GameObject* header = host::FindWithTag("Header"))
+    if (auto* h = header->GetComponent<HeaderMenuListener>()) start = h->coinPosition.get();
+  return factory->ShowAndDragCoins(price, start, destination, std::move(onDone), true, false, reason);
 }
 
 void showInsufficientCoins(int needed, std::optional<std::string> description) {

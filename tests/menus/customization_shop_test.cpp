@@ -62,7 +62,7 @@ TEST_F(CustomizationShop, TheBadgeBuysWithCoinsAtOnceAndOnlyOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coins);
     Prefs::DeleteAll();
-    GameConstants::updateCoins(c.coins);
+    setCoins(c.coins);
     GameConstants::neededCoins = 0;
     openShop();
     ASSERT_TRUE(tap("3"));
@@ -87,7 +87,7 @@ TEST_F(CustomizationShop, TheBadgeBuysWithCoinsAtOnceAndOnlyOnce) {
 }
 
 TEST_F(CustomizationShop, TheBadgeUsesTheRouteOfTheItemItSitsOn) {
-  GameConstants::updateCoins(500);
+  setCoins(500);
   openShop();
   ASSERT_EQ(entry(0, 4)->GetComponent<UnlockItem>()->SetPurchase, UnlockItem::UnlockWith::Watchad);
   ASSERT_EQ(entry(0, 4)->GetComponent<UnlockItem>()->totalAds, 2);
@@ -112,7 +112,7 @@ TEST_F(CustomizationShop, TheBadgeUsesTheRouteOfTheItemItSitsOn) {
 }
 
 TEST_F(CustomizationShop, ShopEventsNameShortsByNumberAndTheOthersByIndex) {
-  GameConstants::updateCoins(500);
+  setCoins(500);
   openShop();
   tap("3");
   tap("UnlockSprite");
@@ -151,7 +151,7 @@ TEST_F(CustomizationShop, TheWholePanelGrantCountsAdsAcrossVisits) {
 }
 
 TEST_F(CustomizationShop, OnlyAnOwnedBallBecomesTheMatchBall) {
-  GameConstants::updateCoins(500);
+  setCoins(500);
   openShop();
   tap("BallsTab");
   EXPECT_TRUE(shop->Football->gameObject().activeSelf());

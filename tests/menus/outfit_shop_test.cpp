@@ -63,7 +63,7 @@ TEST_F(OutfitShop, TheHeadersEditButtonOpensItOnAFreshInstallWithTheFirstCardOwn
 }
 
 TEST_F(OutfitShop, ACustomisationShopPurchaseIsTheSameShirtHere) {
-  GameConstants::updateCoins(100);
+  setCoins(100);
   open("UniversalPlayerCustomization");
   tap("2");
   tap("UnlockSprite");
@@ -114,7 +114,7 @@ TEST_F(OutfitShop, ACardIsBoughtOnceAndAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.coins);
     Prefs::DeleteAll();
-    GameConstants::updateCoins(c.coins);
+    setCoins(c.coins);
     GameConstants::neededCoins = 0;
     openShop();
     tap("Lock3");
@@ -126,7 +126,8 @@ TEST_F(OutfitShop, ACardIsBoughtOnceAndAtOnce) {
     EXPECT_EQ(items::worn(Kind::Shirts, 18), c.owned ? 3 : 0);
     EXPECT_EQ(dialogs(), c.dialogs);
     EXPECT_EQ(GameConstants::neededCoins, c.needed);
-    seconds(1);  // the flight lands, the effect plays
+    landCoins();
+    seconds(0.6);  // the unlock effect
     EXPECT_EQ(coins(), c.left);
     if (c.owned) {
       EXPECT_FALSE(locked(3));
@@ -141,19 +142,20 @@ TEST_F(OutfitShop, ACardIsBoughtOnceAndAtOnce) {
 }
 
 TEST_F(OutfitShop, BuyingTheLastLockedCardOwnsTheWholeKind) {
-  GameConstants::updateCoins(1000);
+  setCoins(1000);
   for (int k = 0; k < 5; ++k) items::own(Kind::Hairs, k);
   openShop(Screen::Customization_Hairs);
   EXPECT_FALSE(items::ownsWholeCategory("HairPanel_"));
   tap("Lock5");
   tap("UnlockButton");
   EXPECT_FALSE(items::ownsWholeCategory("HairPanel_")) << "set at the refresh after the effect";
-  seconds(1);
+  landCoins();
+  seconds(0.6);
   EXPECT_TRUE(items::ownsWholeCategory("HairPanel_"));
 }
 
 TEST_F(OutfitShop, HairIsKeptPerSquadModelOnceBoughtWithCoins) {
-  GameConstants::updateCoins(100);
+  setCoins(100);
   openShop(Screen::Customization_Hairs);
   tap("NextPlayerButton");
   tap("NextPlayerButton");
@@ -206,7 +208,7 @@ TEST_F(OutfitShop, AClaimedSpecialKitIsNotReDressedInTraining) {
 TEST_F(OutfitShop, SkillStepsArePaidAndStoredAtTheTapUpToTheCap) {
   CountrySelection::playerNames[0] = "Keeper";
   Prefs::SetFloat("0_Speed", 80);
-  GameConstants::updateCoins(100);
+  setCoins(100);
   openShop(Screen::Skiils);
   EXPECT_EQ(shop->player_Name->text(), "Keeper");
   EXPECT_FLOAT_EQ(shop->Speed->value(), 0.8f);
@@ -217,7 +219,8 @@ TEST_F(OutfitShop, SkillStepsArePaidAndStoredAtTheTapUpToTheCap) {
   EXPECT_EQ(coins(), 60);
   EXPECT_FLOAT_EQ(Prefs::GetFloat("0_Speed"), 90) << "stored at the tap";
   EXPECT_EQ(dialogs(), 0);
-  seconds(0.5);
+  EXPECT_TRUE(plus->interactable()) << "until the flight lands";
+  landCoins();
   EXPECT_FALSE(plus->interactable());
   tap("addAttack");
   EXPECT_EQ(coins(), 20);

@@ -58,6 +58,16 @@ struct ShopFixture : ::testing::Test {
 
   void frame() { e.step(1.0 / 60); }
   void seconds(double s) { e.run(s); }
+  // Lets the coin flight in progress land (at most 10 s); its seconds.
+  double landCoins() {
+    double t = 0;
+    while (factory->coinAnimationRunning() && t < 10) {
+      frame();
+      t += 1.0 / 60;
+    }
+    EXPECT_FALSE(factory->coinAnimationRunning());
+    return t;
+  }
 
   // Creates a screen from the factory's template (or a resource path) and lets it start.
   host::GameObject* open(std::string_view field) {
@@ -100,6 +110,7 @@ struct ShopFixture : ::testing::Test {
   }
 
   static int coins() { return GameConstants::getCoins(); }
+  static void setCoins(int n) { GameConstants::updateCoins(n, "test balance"); }
   static int dialogs() {
     int n = 0;
     for (auto* c : host::rootCanvases())
