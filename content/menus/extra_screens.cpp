@@ -7,6 +7,7 @@ namespace content {
 void registerSettingsResources();
 void registerSharePicture();
 void registerRatingResources();
+void registerTrophyResources();
 
 void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.settingMenu = settingsTemplate();
@@ -20,6 +21,7 @@ void registerExtraScreenResources() {
   registerSettingsResources();
   registerSharePicture();
   registerRatingResources();
+  registerTrophyResources();
 }
 
 }  // namespace content

@@ -27,6 +27,9 @@ host::PrefabRef iosRateRelayTemplate();
 host::PrefabRef wheelTemplate();
 const std::vector<int>& wheelPrizes();
 
+// "Menus/TrophyRoom": the shelf of eight trophies with their captions, claim buttons and camera.
+host::PrefabRef trophyRoomTemplate();
+
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);
 // Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).
