@@ -62,7 +62,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
       {"UILeagueSummary", "UILeagueSummary", "", {"LEAGUE"}, {{"ContinueButton", "CONTINUE"}}},
       {"UILeaguaeLevelsMenu", "UILeaguaeLevelsMenu", "", {"LEAGUE"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
-      {"GiftMenu", "GiftMenu", "", {"GIFT"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
       {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},

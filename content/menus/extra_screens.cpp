@@ -14,6 +14,7 @@ void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.playerAchievement = progressTemplate();
   factory.rateMenu = rateTemplate();
   factory.fortuneWheel = wheelTemplate();
+  factory.GiftMenu = giftTemplate();
   factory.iosNativeRateDialog = iosRateRelayTemplate();
 }
 

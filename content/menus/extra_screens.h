@@ -30,6 +30,9 @@ const std::vector<int>& wheelPrizes();
 // "Menus/TrophyRoom": the shelf of eight trophies with their captions, claim buttons and camera.
 host::PrefabRef trophyRoomTemplate();
 
+// "GiftMenu": the gift drawn for one rewarded ad, with its claim and no-thanks buttons.
+host::PrefabRef giftTemplate();
+
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);
 // Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).
