@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/log_file.h"
 #include "host/files.h"
 #include "host/log.h"
 #include "host/prefs.h"
@@ -13,11 +14,11 @@
 namespace app {
 
 namespace {
-struct LogFile {
-  std::ofstream out;
+struct LogFileSink {
+  LogFile file;
   int sink = 0;
 };
-std::unique_ptr<LogFile> g_logFile;
+std::unique_ptr<LogFileSink> g_logFile;
 volatile std::sig_atomic_t g_interrupted = 0;
 }  // namespace
 
@@ -28,7 +29,8 @@ bool useDataFolder(const std::string& dir, std::string& error) {
   if (!std::filesystem::is_directory(d, ec)) {
     error = "cannot use the data folder '" + d + "'";
     auto& lines = host::Log::lines();  // the reason, as the file layer logged it
-    if (!lines.empty() && lines.back().level == host::LogLevel::Error) error += ": " + lines.back().text;
+    if (std::filesystem::exists(d, ec)) error += ": it is not a folder";
+    else if (!lines.empty() && lines.back().level == host::LogLevel::Error) error += ": " + lines.back().text;
     return false;
   }
   return true;
@@ -44,17 +46,15 @@ void seedRandom(uint64_t seed) { host::Random::InitState(seed); }
 
 void openLogFile() {
   closeLogFile();
-  auto f = std::make_unique<LogFile>();
-  f->out.open(host::Files::pathFor("football.log"), std::ios::app);
-  if (!f->out) {
+  auto f = std::make_unique<LogFileSink>();
+  if (!f->file.open(host::Files::pathFor("football.log"))) {
     host::Log::Warning("Cannot write the log file in " + dataFolder());
     return;
   }
-  LogFile* raw = f.get();
-  f->sink = host::Log::addSink([raw](const host::LogLine& l) {
+  LogFile* file = &f->file;
+  f->sink = host::Log::addSink([file](const host::LogLine& l) {
     const char* level = l.level == host::LogLevel::Error ? "error" : l.level == host::LogLevel::Warning ? "warning" : "debug";
-    raw->out << level << ": " << l.text << "\n";
-    raw->out.flush();
+    file->add(std::string(level) + ": " + l.text);
   });
   g_logFile = std::move(f);
 }
@@ -70,13 +70,25 @@ void saveStore() { host::Prefs::Save(); }
 
 void installInterruptHandlers() {
   struct sigaction sa {};
-  sa.sa_handler = [](int) { g_interrupted = 1; };
+  sa.sa_handler = [](int sig) {
+    if (!g_interrupted) g_interrupted = sig;
+  };
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = 0;  // no restart: a waiting read returns so that the loop sees the flag
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool interrupted() { return g_interrupted != 0; }
+int interruptSignal() { return g_interrupted; }
+
+const char* signalName(int sig) {
+  switch (sig) {
+    case SIGINT: return "SIGINT";
+    case SIGTERM: return "SIGTERM";
+    case SIGHUP: return "SIGHUP";
+  }
+  return "a signal";
+}
 
 }  // namespace app

@@ -22,8 +22,11 @@ void closeLogFile();
 void openStore();
 void saveStore();
 
-// Set by SIGINT and SIGTERM once installInterruptHandlers ran: the run ends in order.
+// Once installInterruptHandlers ran, SIGINT, SIGTERM and SIGHUP end the run in order (saving first), and
+// SIGPIPE is ignored: a closed output shows as failed writes.
 void installInterruptHandlers();
 bool interrupted();
+int interruptSignal();  // the signal that interrupted the run (0: none)
+const char* signalName(int sig);
 
 }  // namespace app
