@@ -21,9 +21,20 @@ void HeaderMenuListener::ResetStatics() { isFirstTime = true; }
 
 namespace {
 
-void instantiateByPath(const char* path) {
-  if (auto prefab = host::Resources::Load<host::Prefab>(path)) host::Instantiate(*prefab);
-  else host::Log::Warning(host::str("No template at ", path));
+// A screen whose template is missing is not opened, and the open screen stays as it was.
+bool instantiateByPath(const char* path) {
+  if (auto prefab = host::Resources::Load<host::Prefab>(path)) {
+    host::Instantiate(*prefab);
+    return true;
+  }
+  host::Log::Warning(host::str("No template at ", path, "; the screen stays as it was"));
+  return false;
+}
+
+bool hasTemplate(const char* path) {
+  if (host::Resources::Load<host::Prefab>(path)) return true;
+  host::Log::Warning(host::str("No template at ", path, "; the screen stays as it was"));
+  return false;
 }
 
 void askAdService(AdConstants::States placement) {
@@ -119,13 +130,14 @@ void HeaderMenuListener::settingsButtonClicked() {
 }
 
 void HeaderMenuListener::EditPlayerButtonClicked() {
+  if (!host::FindWithTag("playerCustomMenu") && !hasTemplate("Menus/PlayerCustomizationMenu")) return;
   if (host::GameObject* menu = host::FindWithTag("mainmenu")) host::Destroy(menu);
   MenuManager::subState = MenuManager::SubMenuState::MAIN_MENU;
   if (!host::FindWithTag("playerCustomMenu")) instantiateByPath("Menus/PlayerCustomizationMenu");
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
-  instantiateByPath("Menus/EarnCoinsMenu");
+  if (!instantiateByPath("Menus/EarnCoinsMenu")) return;
   MenuManager::state = MenuManager::MenuState::EARN_COINS_MENU;
   if (host::GameObject* menu = host::FindWithTag("MainMenu")) host::Destroy(menu);
 }
