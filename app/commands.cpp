@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "host/text_escape.h"
+
 namespace app {
 
 const char* const kCommandSummary =
@@ -29,9 +31,12 @@ std::optional<double> number(std::string_view s) {
 
 std::optional<double> seconds(std::string_view s) {
   auto v = number(s);
-  if (!v || *v < 0) return std::nullopt;
+  if (!v || *v < 0 || *v > kMaxSeconds) return std::nullopt;
   return v;
 }
+
+// "of 0 to 86400", for the messages.
+const std::string kSecondsRange = "from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
 
 // Splits "a b c" into ("a b", "c") at the last blank; the head is empty when there is none.
 std::pair<std::string_view, std::string_view> splitLast(std::string_view s) {
@@ -67,7 +72,7 @@ CommandResult parseCommand(std::string_view line) {
   };
   auto ok = [](Command c) { return CommandResult{std::move(c), {}}; };
   auto noArgs = [&](CommandKind k) {
-    if (!rest.empty()) return fail("command '" + std::string(word) + "' takes no argument");
+    if (!rest.empty()) return fail("command '" + host::escaped(word) + "' takes no argument");
     return ok(make(k));
   };
   auto named = [&](CommandKind k, const char* what) {
@@ -79,7 +84,7 @@ CommandResult parseCommand(std::string_view line) {
 
   if (word == "wait") {
     auto s = seconds(rest);
-    if (!s) return fail("wait needs a number of seconds of 0 or more, as in 'wait 2.5'");
+    if (!s) return fail("wait needs a number of seconds " + kSecondsRange + ", as in 'wait 2.5'");
     Command c = make(CommandKind::Wait);
     c.seconds = *s;
     return ok(std::move(c));
@@ -93,8 +98,8 @@ CommandResult parseCommand(std::string_view line) {
     auto [head, tail] = splitLast(rest);
     auto s = seconds(tail);
     if (head.empty() || !s)
-      return fail(hold ? "hold needs a button name and a number of seconds of 0 or more, as in 'hold Sprint 1.5'"
-                       : "until needs a text and a number of seconds of 0 or more, as in 'until Kick-off! 5'");
+      return fail(hold ? "hold needs a button name and a number of seconds " + kSecondsRange + ", as in 'hold Sprint 1.5'"
+                       : "until needs a text and a number of seconds " + kSecondsRange + ", as in 'until Kick-off! 5'");
     Command c = make(hold ? CommandKind::Hold : CommandKind::Until);
     c.arg = head;
     c.seconds = *s;
@@ -115,7 +120,7 @@ CommandResult parseCommand(std::string_view line) {
     if (name.empty() || (state != "down" && state != "up"))
       return fail("key needs a key name and down or up, as in 'key Z down'");
     host::KeyCode k = host::keyFromName(name);
-    if (k == host::KeyCode::None) return fail("key: unknown key '" + std::string(name) + "' (keys: " + keyList() + ")");
+    if (k == host::KeyCode::None) return fail("key: unknown key '" + host::escaped(name) + "' (keys: " + keyList() + ")");
     Command c = make(CommandKind::Key);
     c.key = k;
     c.down = state == "down";
@@ -144,8 +149,8 @@ CommandResult parseCommand(std::string_view line) {
       tail.erase(tail.begin());
     }
     auto fail2 = [&] {
-      return fail("drag needs a panel name, a move DX DY in screen pixels and optionally seconds of 0 or more, as in "
-                  "'drag ShotPanel -300 0 0.5'");
+      return fail("drag needs a panel name, a move DX DY in screen pixels and optionally seconds " + kSecondsRange +
+                  ", as in 'drag ShotPanel -300 0 0.5'");
     };
     if (head.empty() || tail.size() < 2) return fail2();
     Command c = make(CommandKind::Drag);
@@ -163,7 +168,7 @@ CommandResult parseCommand(std::string_view line) {
   if (word == "screen") return noArgs(CommandKind::Screen);
   if (word == "match") return noArgs(CommandKind::Match);
   if (word == "quit") return noArgs(CommandKind::Quit);
-  return fail("unknown command '" + std::string(word) + "' (commands: " + kCommandSummary + ")");
+  return fail("unknown command '" + host::escaped(word) + "' (commands: " + kCommandSummary + ")");
 }
 
 }  // namespace app

@@ -26,6 +26,9 @@ struct CommandResult {
   std::string error;               // set when the line is not a command
 };
 
+// The longest time a command (or --seconds) may ask for: a day of game time.
+inline constexpr double kMaxSeconds = 86400;
+
 // Parses one line. Blank lines and lines starting with '#' are no command and no error.
 CommandResult parseCommand(std::string_view line);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <set>
 
 #include "app/commands.h"
 
@@ -18,7 +19,7 @@ bool parseSeed(const std::string& s, uint64_t& out) {
 bool parseSeconds(const std::string& s, double& out) {
   if (s.empty()) return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0;
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out) && out >= 0 && out <= kMaxSeconds;
 }
 
 }  // namespace
@@ -41,8 +42,11 @@ std::string usage() {
 OptionsResult parseOptions(const std::vector<std::string>& args) {
   Options o;
   auto fail = [](std::string msg) { return OptionsResult{std::nullopt, std::move(msg)}; };
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a.rfind("--", 0) == 0 && !given.insert(a).second)
+      return fail("option " + a + " is given twice");
     if (a == "--fast") {
       o.fast = true;
       continue;
@@ -61,7 +65,9 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         o.seed = seed;
       } else if (a == "--seconds") {
         double s = 0;
-        if (!parseSeconds(v, s)) return fail("option --seconds needs a number of seconds of 0 or more, got '" + v + "'");
+        if (!parseSeconds(v, s))
+          return fail("option --seconds needs a number of seconds from 0 to " +
+                      std::to_string(static_cast<int>(kMaxSeconds)) + ", got '" + v + "'");
         o.seconds = s;
       } else if (a == "--ads") {
         if (!host::parseAdStandInMode(v, o.ads)) return fail("option --ads needs none, grant or skip, got '" + v + "'");

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <thread>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include "host/log.h"
 #include "host/input.h"
 #include "host/services/analytics.h"
+#include "host/text_escape.h"
 #include "host/ui/ui.h"
 #include "match/MatchLine.h"
 
@@ -42,24 +42,29 @@ const char* levelName(host::LogLevel l) {
   }
   return "log";
 }
+
+std::string lineTooLong() {
+  return "line too long (over " + std::to_string(LineSplitter::kMaxLineBytes) +
+         " bytes); it is dropped up to the next newline";
+}
 }  // namespace
 
 int Runner::prepare(std::unique_ptr<LineSource>& source) {
   // Everything that can be refused is checked before the game starts, so a bad run changes nothing.
   if (!options_.script.empty()) {
-    std::error_code ec;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(options_.script, ec)) in.open(options_.script);
-    if (!in.is_open()) {
-      err_ << "football: cannot read the script '" << options_.script << "'\n";
-      return 2;
+    std::vector<InputLine> read;
+    std::string why;
+    if (!readScript(options_.script, read, why)) {
+      err_ << "football: cannot read the script '" << options_.script << "': " << why << "\n";
+      return interrupted() ? 128 + interruptSignal() : 2;
     }
     std::vector<std::string> lines;
     std::string errors;
-    for (std::string line; std::getline(in, line);) {
-      lines.push_back(line);
-      CommandResult r = parseCommand(line);
-      if (!r.error.empty()) errors += options_.script + ":" + std::to_string(lines.size()) + ": " + r.error + "\n";
+    for (InputLine& line : read) {
+      const std::string at = options_.script + ":" + std::to_string(lines.size() + 1) + ": ";
+      if (line.tooLong) errors += at + lineTooLong() + "\n";
+      else if (CommandResult r = parseCommand(line.text); !r.error.empty()) errors += at + r.error + "\n";
+      lines.push_back(std::move(line.text));
     }
     if (!errors.empty()) {
       err_ << errors << "football: the script was not run\n";
@@ -69,6 +74,14 @@ int Runner::prepare(std::unique_ptr<LineSource>& source) {
     scripted_ = true;
   } else {
     source = std::make_unique<DescriptorLines>(STDIN_FILENO);
+  }
+  if (!options_.contentDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
+      err_ << "football: the content folder '" << options_.contentDir << "' "
+           << (std::filesystem::exists(options_.contentDir, ec) ? "is not a folder" : "does not exist") << "\n";
+      return 2;
+    }
   }
   content::registerScenes();
   if (!options_.scene.empty() && !host::SceneManager::Exists(options_.scene)) {
@@ -121,7 +134,7 @@ int Runner::start() {
 
 int Runner::run() {
   if (int status = start()) return status;
-  while (!stop_ && !timeUp() && !interrupted()) {
+  while (!stop_ && out_ && !timeUp() && !interrupted()) {
     int timeout = -1;
     if (!options_.fast && !scripted_) {
       auto due = pace_->start + std::chrono::duration<double>((paceFrames_ + 1) * kFrame);  // the next frame
@@ -129,7 +142,11 @@ int Runner::run() {
       timeout = static_cast<int>(std::max<long long>(0, left.count()));
     }
     if (auto line = source_->next(timeout)) {
-      CommandResult r = parseCommand(*line);
+      if (line->tooLong) {
+        err_ << "football: " << lineTooLong() << "\n";  // nothing happens
+        continue;
+      }
+      CommandResult r = parseCommand(line->text);
       if (!r.error.empty()) {
         err_ << "football: " << r.error << "\n";  // nothing happens
         continue;
@@ -144,10 +161,11 @@ int Runner::run() {
     }
     if (!options_.fast) stepFrame();  // real time: the game goes on while waiting for a command
   }
+  if (!out_) err_ << "football: the output was closed; the run ends\n";
   if (timeUp()) out_ << "stopped after " << host::formatFloat(gameTime()) << " s of game time\n";
   if (interrupted()) {
-    out_ << "interrupted\n";
-    status_ = 130;
+    out_ << "interrupted (" << signalName(interruptSignal()) << ")\n";
+    status_ = 128 + interruptSignal();
   }
   out_ << "ran " << host::formatFloat(std::round(gameTime() * 1000) / 1000) << " s of game time in " << engine_->clock().frameCount
        << " frames\n";
@@ -183,7 +201,7 @@ bool Runner::execute(const Command& c) {
       auto r = findButton(c.arg, verb);
       if (!r.widget) return failed(r.message);
       for (auto& h : held_)
-        if (h.get() == r.widget) return failed(std::string(verb) + " " + c.arg + ": the button is held already");
+        if (h.get() == r.widget) return failed(std::string(verb) + " " + host::escaped(c.arg) + ": the button is held already");
       out_ << verb << " " << r.message << "\n";
       host::Ref<host::Button> button(r.widget);
       r.widget->PointerDown();
@@ -217,7 +235,7 @@ bool Runner::execute(const Command& c) {
     case CommandKind::Type: {
       auto r = findInputField(c.arg);
       if (!r.widget) return failed(r.message);
-      out_ << "type " << r.message << " \"" << c.text << "\"\n";
+      out_ << "type " << r.message << " " << host::quoted(c.text) << "\n";
       r.widget->Enter(c.text);
       reportScreens();
       return !stop_;
@@ -226,17 +244,17 @@ bool Runner::execute(const Command& c) {
       double start = gameTime();
       while (!textVisible(c.arg)) {
         if (gameTime() - start >= c.seconds - 1e-9)
-          return failed("until: no visible text contained \"" + c.arg + "\" within " + host::formatFloat(c.seconds) +
+          return failed("until: no visible text contained " + host::quoted(c.arg) + " within " + host::formatFloat(c.seconds) +
                         " s");
         if (stop_ || timeUp() || interrupted()) return true;  // the run is ending anyway
         stepFrame();
       }
-      out_ << "until: found \"" << c.arg << "\" after " << host::formatFloat(gameTime() - start) << " s\n";
+      out_ << "until: found " << host::quoted(c.arg) << " after " << host::formatFloat(gameTime() - start) << " s\n";
       return true;
     }
     case CommandKind::Expect:
-      if (!textVisible(c.arg)) return failed("expect: no visible text contains \"" + c.arg + "\"");
-      out_ << "expect: found \"" << c.arg << "\"\n";
+      if (!textVisible(c.arg)) return failed("expect: no visible text contains " + host::quoted(c.arg));
+      out_ << "expect: found " << host::quoted(c.arg) << "\n";
       return true;
     case CommandKind::Match:
       out_ << MatchLine().value_or("no match") << "\n";
@@ -245,7 +263,7 @@ bool Runner::execute(const Command& c) {
       auto r = findPanel(c.arg);
       if (!r.widget) return failed(r.message);
       if (!host::UiPointer::drag(*r.widget, {c.x, c.y}, static_cast<float>(c.seconds)))
-        return failed("drag " + c.arg + ": the panel takes no drags");
+        return failed("drag " + host::escaped(c.arg) + ": the panel takes no drags");
       out_ << "drag " << r.message << " by " << host::formatFloat(c.x) << " " << host::formatFloat(c.y) << " over "
            << host::formatFloat(c.seconds) << " s\n";
       while (host::UiPointer::dragging() && !stop_ && !timeUp() && !interrupted()) stepFrame();
@@ -261,11 +279,11 @@ bool Runner::execute(const Command& c) {
 bool Runner::release(const std::string& name, std::string& message) {
   std::erase_if(held_, [](const host::Ref<host::Button>& b) { return !b || !b->pressed(); });
   for (auto it = held_.begin(); it != held_.end(); ++it) {
-    if ((*it)->gameObject().name() != name) continue;
+    if (!namedAs((*it)->gameObject(), name)) continue;
     letGo(**it);
     return true;
   }
-  message = "release " + name + ": no held button has that name";
+  message = "release " + host::escaped(name) + ": no held button has that name";
   if (held_.empty()) {
     message += "; no button is held";
   } else {
@@ -288,6 +306,7 @@ void Runner::stepFrame() {
   }
   engine_->step(kFrame);
   if (engine_->quitting()) stop_ = true;
+  if (!out_) stop_ = true;  // the output was closed: the end of the run, in order
 }
 
 void Runner::runFor(double seconds) {

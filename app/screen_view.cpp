@@ -5,6 +5,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "host/ui/ui.h"
 
 namespace app {
@@ -27,6 +28,12 @@ std::string pathOfObject(const host::GameObject& g) {
   return p;
 }
 
+std::string_view topName(const host::GameObject& g) {
+  const host::Transform* t = &g.transform();
+  while (t->parent()) t = t->parent();
+  return t->gameObject().name();
+}
+
 // The first visible text on or below a widget: its label.
 std::string labelOf(host::GameObject& g) {
   std::string label;
@@ -37,14 +44,8 @@ std::string labelOf(host::GameObject& g) {
   return label;
 }
 
-std::string quoted(std::string_view s) {
-  std::string q;
-  q.reserve(s.size() + 2);
-  q.push_back('"');
-  q.append(s);
-  q.push_back('"');
-  return q;
-}
+// Whole, with control characters escaped (a typed text may hold any byte).
+std::string quoted(std::string_view s) { return host::quoted(s, s.size()); }
 
 std::string describeWidget(host::Component& w) {
   std::string d = pathOfObject(w.gameObject());
@@ -71,20 +72,22 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
   std::vector<std::string> others;
   for (auto* w : host::FindObjectsOfType<W>(true)) {
     if (!w->alive()) continue;
-    if (w->gameObject().name() == name) {
+    if (namedAs(w->gameObject(), name)) {
       named.push_back(w);
       if (w->usable()) usable.push_back(w);
     } else if (w->usable() && std::find(others.begin(), others.end(), w->gameObject().name()) == others.end()) {
       others.push_back(w->gameObject().name());
     }
   }
-  std::string head = std::string(verb) + " " + std::string(name) + ": ";
+  std::string head = std::string(verb) + " " + host::escaped(name) + ": ";
   if (usable.size() == 1) return {usable.front(), describeWidget(*usable.front())};
   if (usable.size() > 1) {
     std::vector<std::string> c;
     for (auto* w : usable) c.push_back(describeWidget(*w));
     return {nullptr, head + std::to_string(usable.size()) + " active, interactable " + kinds +
-                         " have that name: " + joined(c, "; ")};
+                         " have that name: " + joined(c, "; ") + "; name one by its screen, as in '" +
+                         std::string(verb) + " " + std::string(topName(usable.front()->gameObject())) + "/" +
+                         usable.front()->gameObject().name() + "'"};
   }
   std::string msg = head + "no active, interactable " + kind + " has that name";
   if (!named.empty()) {
@@ -105,6 +108,14 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
 }  // namespace
 
 std::string pathOf(const host::Button& b) { return pathOfObject(b.gameObject()); }
+
+bool namedAs(const host::GameObject& g, std::string_view name) {
+  if (g.name() == name) return true;
+  const size_t first = name.find('/'), last = name.rfind('/');
+  if (first == std::string_view::npos || name.substr(last + 1) != g.name()) return false;
+  if (first == last && name.substr(0, first) == topName(g)) return true;  // Screen/Button
+  return pathOfObject(g) == name;                                          // the whole path
+}
 
 std::vector<ScreenInfo> openScreens() {
   std::vector<ScreenInfo> out;
@@ -175,9 +186,9 @@ WidgetLookup<host::GameObject> findPanel(std::string_view name) {
     for (auto& p : s.panels)
       if (p != name && std::find(others.begin(), others.end(), p) == others.end()) others.push_back(p);
   host::Engine::current().forEachLiveObject([&](host::GameObject& g) {
-    if (g.name() == name && host::UiPointer::takesPointer(g)) named.push_back(&g);
+    if (namedAs(g, name) && host::UiPointer::takesPointer(g)) named.push_back(&g);
   });
-  std::string head = "drag " + std::string(name) + ": ";
+  std::string head = "drag " + host::escaped(name) + ": ";
   if (named.size() == 1) return {named.front(), pathOfObject(*named.front())};
   if (named.size() > 1) {
     std::vector<std::string> c;

@@ -25,16 +25,20 @@ inline std::string fileText(const std::filesystem::path& p) {
 
 class ChildProcess {
  public:
-  // Starts FOOTBALL_BINARY with args; stdout and stderr go to files in dir.
-  ChildProcess(const std::vector<std::string>& args, const std::filesystem::path& dir)
+  // Starts FOOTBALL_BINARY with args; stdout and stderr go to files in dir. With closedOutput, stdout is a pipe
+  // that nobody reads (its reading end is closed at once).
+  ChildProcess(const std::vector<std::string>& args, const std::filesystem::path& dir, bool closedOutput = false)
       : out_(dir / "child.out"), err_(dir / "child.err") {
-    int in[2];
-    if (pipe(in) != 0) return;
+    int in[2], gone[2];
+    if (pipe(in) != 0 || pipe(gone) != 0) return;
+    ::signal(SIGPIPE, SIG_IGN);  // a write to a child that has ended fails instead of ending the test
     pid_ = fork();
     if (pid_ == 0) {
+      ::signal(SIGPIPE, SIG_DFL);
       dup2(in[0], STDIN_FILENO);
-      int o = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      int o = closedOutput ? gone[1] : open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int e = open(err_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      close(gone[0]);
       dup2(o, STDOUT_FILENO);
       dup2(e, STDERR_FILENO);
       close(in[0]);
@@ -46,6 +50,8 @@ class ChildProcess {
       _exit(127);
     }
     close(in[0]);
+    close(gone[0]);
+    close(gone[1]);
     stdin_ = in[1];
   }
   ~ChildProcess() {

@@ -163,24 +163,31 @@ TEST_F(Binary, BadOptionsChangeNothing) {
   auto before = snapshot(data);
   struct Case {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   };
   const Case cases[] = {
       {{"--speed", "2"}, "unknown option '--speed'"},
       {{"--seed", "abc"}, "option --seed needs a whole number of 0 or more, got 'abc'"},
       {{"--seed", "-4"}, "got '-4'"},
-      {{"--seconds", "-1"}, "option --seconds needs a number of seconds of 0 or more, got '-1'"},
+      {{"--seconds", "-1"}, "option --seconds needs a number of seconds from 0 to 86400, got '-1'"},
+      {{"--seconds", "1e308"}, "got '1e308'"},
+      {{"--seed", "1", "--seed", "2"}, "option --seed is given twice"},
+      {{"--fast"}, "option --fast is given twice"},
       {{"--seconds", "1x"}, "got '1x'"},
       {{"--script"}, "option --script needs a value"},
       {{"--script", (dir / "no-such-script.txt").string()}, "cannot read the script"},
-      {{"--script", dir.string()}, "cannot read the script"},
-      {{"--data-dir", (data / "prefs.txt").string()}, "cannot use the data folder"},
+      {{"--script", dir.string()}, "cannot read the script '" + dir.string() + "': it is a folder"},
+      {{"--data-dir", (data / "prefs.txt").string()}, "cannot use the data folder '" +
+                                                          (data / "prefs.txt").string() + "': it is not a folder"},
+      {{"--content-dir", (dir / "no-such-content").string()}, "the content folder '" +
+                                                                  (dir / "no-such-content").string() + "' does not exist"},
       {{"--ads", "always"}, "option --ads needs none, grant or skip, got 'always'"},
       {{"--scene", "Nowhere"}, "there is no scene named 'Nowhere'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
-    std::vector<std::string> args{"--fast", "--data-dir", data.string()};
+    std::vector<std::string> args{"--fast"};
+    if (c.args.front() != "--data-dir") args.insert(args.end(), {"--data-dir", data.string()});
     args.insert(args.end(), c.args.begin(), c.args.end());
     RunResult r = run(args, "quit\n");
     EXPECT_EQ(r.status, 2);
