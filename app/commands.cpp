@@ -98,7 +98,8 @@ CommandResult parseCommand(std::string_view line) {
     auto [head, tail] = splitLast(rest);
     auto s = seconds(tail);
     if (head.empty() || !s)
-      return fail(hold ? "hold needs a button name and a number of seconds " + kSecondsRange + ", as in 'hold Sprint 1.5'"
+      return fail(hold ? "hold needs a button name and a number of seconds " + kSecondsRange +
+                             ", as in 'hold Sprint 1.5'"
                        : "until needs a text and a number of seconds " + kSecondsRange + ", as in 'until Kick-off! 5'");
     Command c = make(hold ? CommandKind::Hold : CommandKind::Until);
     c.arg = head;
@@ -120,7 +121,8 @@ CommandResult parseCommand(std::string_view line) {
     if (name.empty() || (state != "down" && state != "up"))
       return fail("key needs a key name and down or up, as in 'key Z down'");
     host::KeyCode k = host::keyFromName(name);
-    if (k == host::KeyCode::None) return fail("key: unknown key '" + host::escaped(name) + "' (keys: " + keyList() + ")");
+    if (k == host::KeyCode::None)
+      return fail("key: unknown key '" + host::escaped(name) + "' (keys: " + keyList() + ")");
     Command c = make(CommandKind::Key);
     c.key = k;
     c.down = state == "down";

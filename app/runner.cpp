@@ -201,7 +201,8 @@ bool Runner::execute(const Command& c) {
       auto r = findButton(c.arg, verb);
       if (!r.widget) return failed(r.message);
       for (auto& h : held_)
-        if (h.get() == r.widget) return failed(std::string(verb) + " " + host::escaped(c.arg) + ": the button is held already");
+        if (h.get() == r.widget)
+          return failed(std::string(verb) + " " + host::escaped(c.arg) + ": the button is held already");
       out_ << verb << " " << r.message << "\n";
       host::Ref<host::Button> button(r.widget);
       r.widget->PointerDown();
@@ -244,8 +245,8 @@ bool Runner::execute(const Command& c) {
       double start = gameTime();
       while (!textVisible(c.arg)) {
         if (gameTime() - start >= c.seconds - 1e-9)
-          return failed("until: no visible text contained " + host::quoted(c.arg) + " within " + host::formatFloat(c.seconds) +
-                        " s");
+          return failed("until: no visible text contained " + host::quoted(c.arg) + " within " +
+                        host::formatFloat(c.seconds) + " s");
         if (stop_ || timeUp() || interrupted()) return true;  // the run is ending anyway
         stepFrame();
       }

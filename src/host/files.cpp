@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -111,16 +112,19 @@ bool writeAtomic(const std::string& path, const void* data, size_t size) {
   return true;
 }
 
-bool isTemporaryName(std::string_view name) {
-  // NAME.tmp-PID-N
+// A temporary file "NAME.tmp-PID-N" left by a write that never finished: its process is gone, or it is this
+// process, which has no write under way while it looks.
+bool isStaleTemporary(std::string_view name) {
   size_t mark = name.rfind(kTmpMark);
   if (mark == std::string_view::npos || mark == 0) return false;
   std::string_view rest = name.substr(mark + kTmpMark.size());
   size_t dash = rest.find('-');
   auto digits = [](std::string_view d) {
-    return !d.empty() && d.find_first_not_of("0123456789") == std::string_view::npos;
+    return !d.empty() && d.size() < 10 && d.find_first_not_of("0123456789") == std::string_view::npos;
   };
-  return dash != std::string_view::npos && digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+  if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return false;
+  const auto pid = static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+  return pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH);
 }
 
 std::string sizeText(uint64_t bytes) {
@@ -184,7 +188,7 @@ int Files::RemoveStaleTemporaries(const std::string& dir) {
   if (!d) return 0;
   int removed = 0;
   while (const dirent* e = ::readdir(d)) {
-    if (!isTemporaryName(e->d_name)) continue;
+    if (!isStaleTemporary(e->d_name)) continue;
     std::string path = dir + "/" + e->d_name;
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;

@@ -36,7 +36,8 @@ class Files {
   // flushed, then renamed over it. False (and a logged error) on failure.
   static bool WriteText(const std::string& path, std::string_view text);
   static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-  // Removes the temporary files that killed writes left in dir; the number removed.
+  // Removes the temporary files that killed writes left in dir (those of processes that are gone); the number
+  // removed.
   static int RemoveStaleTemporaries(const std::string& dir);
   // Saves that did not reach the disk in this process: failed writes, and saves a writer refused
   // (countFailedSave). A run reports them when it ends.

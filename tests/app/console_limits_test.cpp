@@ -9,6 +9,9 @@
 
 #include "../host/temp_dir.h"
 #include "app/log_file.h"
+#include "app/screen_view.h"
+#include "host/engine.h"
+#include "host/ui/ui.h"
 #include "child_process.h"
 
 namespace fs = std::filesystem;
@@ -117,30 +120,37 @@ TEST_F(Console, TimesOverADayAreRefusedAndNamesAreShownEscapedAndShort) {
   EXPECT_LT(err.size(), 2000u);
 }
 
-// A name on two open screens is named by its screen, as the message suggests.
-TEST_F(Console, AButtonOnTwoScreensIsClickedAsScreenSlashButton) {
-  ChildProcess p({"--fast", "--data-dir", data.string()}, dir.path);
-  p.send("wait 15\nclick HeaderSettingsButton\nwait 1\nclick SoundButton\nclick SettingMenu/SoundButton\n"
-         "click Header/SoundButton\n");
-  p.closeInput();
-  EXPECT_EQ(p.wait(), 0) << p.err();
-  EXPECT_TRUE(has(p.err(), "click SoundButton: 2 active, interactable buttons have that name: Header/")) << p.err();
-  EXPECT_TRUE(has(p.err(), "name one by its screen, as in 'click Header/SoundButton'")) << p.err();
-  EXPECT_TRUE(has(p.out(), "click SettingMenu/")) << p.out();
-  EXPECT_TRUE(has(p.out(), "click Header/SoundButton")) << p.out();
-  const std::string err = p.err();
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-}
-
-// A header button whose screen has no template leaves the open screen as it was.
-TEST_F(Console, AHeaderButtonWithoutItsScreenKeepsTheHomeScreen) {
-  ChildProcess p({"--fast", "--data-dir", data.string()}, dir.path);
-  p.send("wait 15\nclick EarnCoinsButton\nclick ProfileButton\nwait 1\nexpect QUICK MATCH\n");
-  p.closeInput();
-  EXPECT_EQ(p.wait(), 0) << p.err();
-  EXPECT_TRUE(has(p.out(), "No template at Menus/EarnCoinsMenu; the screen stays as it was")) << p.out();
-  EXPECT_FALSE(has(p.out(), "screen closed: WelcomeMenu")) << p.out();
-  EXPECT_TRUE(has(p.out(), "expect: found \"QUICK MATCH\"")) << p.out();
+// A name on two open screens is named by its screen, or by its whole path, as the message suggests.
+TEST(ScreenSlashButton, PicksOneOfTwoButtonsOfOneName) {
+  host::Engine e;
+  auto screen = [](const char* name) {
+    host::GameObject* root = host::GameObject::Create(name);
+    root->AddComponent<host::RectTransform>();
+    root->AddComponent<host::Canvas>();
+    host::GameObject* panel = host::GameObject::Create("Panel", &root->transform());
+    panel->AddComponent<host::RectTransform>();
+    host::GameObject* b = host::GameObject::Create("SoundButton", &panel->transform());
+    b->AddComponent<host::RectTransform>();
+    return &b->AddComponent<host::Button>();
+  };
+  host::Button* header = screen("Header");
+  host::Button* settings = screen("SettingMenu");
+  auto both = app::findButton("SoundButton");
+  EXPECT_EQ(both.widget, nullptr);
+  EXPECT_TRUE(has(both.message, "click SoundButton: 2 active, interactable buttons have that name: "
+                                "Header/Panel/SoundButton; SettingMenu/Panel/SoundButton; name one by its screen, "
+                                "as in 'click Header/SoundButton'")) << both.message;
+  struct Case {
+    const char* name;
+    host::Button* found;
+  } cases[] = {{"SettingMenu/SoundButton", settings}, {"Header/SoundButton", header},
+               {"Header/Panel/SoundButton", header}, {"SettingMenu/Panel/SoundButton", settings},
+               {"Panel/SoundButton", nullptr}, {"Nowhere/SoundButton", nullptr}, {"Header/", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = app::findButton(c.name);
+    EXPECT_EQ(r.widget, c.found) << r.message;
+  }
 }
 
 // A script may be a stream (a FIFO, a process substitution): it is read whole, then checked and run.

@@ -366,3 +366,38 @@ TEST_F(MenuShell, CoinsFlyIntoTheHeaderAndItsCounterSettlesOnTheBalance) {
   EXPECT_EQ(GameConstants::getCoins(), 65);
   EXPECT_EQ(h.coinsLabel->text(), "65");
 }
+
+// A header button whose screen has no template yet leaves the open screen as it was; once there is one, it opens.
+TEST_F(MenuShell, AHeaderButtonWithoutItsTemplateKeepsTheOpenScreen) {
+  HeaderMenuListener& h = makeHeader();
+  struct Case {
+    const char* what;
+    const char* path;
+    const char* openTag;
+    void (HeaderMenuListener::*click)();
+  } cases[] = {
+      {"earn coins", "Menus/EarnCoinsMenu", "MainMenu", &HeaderMenuListener::EarnCoinsMenu},
+      {"edit player", "Menus/PlayerCustomizationMenu", "mainmenu", &HeaderMenuListener::EditPlayerButtonClicked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    host::Ref<GameObject> open(GameObject::Create("OpenScreen"));
+    open->setTag(c.openTag);
+    MenuManager::state = MenuManager::MenuState::MAIN_MENU;
+    host::Log::clear();
+    (h.*c.click)();
+    e.step(1.0 / 60);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(MenuManager::state, MenuManager::MenuState::MAIN_MENU);
+    EXPECT_TRUE(host::Log::contains(std::string("No template at ") + c.path + "; the screen stays as it was"));
+
+    host::Resources::Register<host::Prefab>(c.path, host::makePrefab("Opened", [](GameObject&) {}));
+    (h.*c.click)();
+    e.step(1.0 / 60);
+    EXPECT_FALSE(open);
+    EXPECT_NE(host::Find("Opened"), nullptr);
+    host::Resources::Register<host::Prefab>(c.path, nullptr);  // as it was, for the tests after this one
+  }
+  h.updateProfileButtonClicked();
+  EXPECT_TRUE(host::Log::contains("No template at Menus/PlayerProfileMenu; the screen stays as it was"));
+}
