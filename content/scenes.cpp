@@ -5,6 +5,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/match/match_scene.h"
 #include "content/menu_templates.h"
+#include "content/modes/practice_scenes.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
 #include "content/menus/shop_screens.h"
@@ -103,7 +104,7 @@ void registerScenes() {
   SceneManager::Register("MainMenuScene", -1, buildMainMenuScene);
   SceneManager::Register("CutScene", -1, buildCutScene);
   registerMatchScene();
-  SceneManager::Register("PenaltyScene", -1, [] { marker("Penalty"); });
+  SceneManager::Register("PenaltyScene", -1, buildPenaltyScene);
   SceneManager::Register("Training", -1, [] { marker("Training"); });
   SceneManager::Register("MapScene", -1, [] { marker("Map"); });
   SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });

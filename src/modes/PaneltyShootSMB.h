@@ -1,0 +1,9 @@
+// State behaviour of the kicker's kick state: leaving it clears the animator's "Action".
+#pragma once
+
+#include "host/animation/animator.h"
+
+class PaneltyShootSMB : public host::StateMachineBehaviour {
+ public:
+  void OnStateExit(host::Animator& animator, const host::AnimatorStateInfo& info, int layer) override;
+};

@@ -1,0 +1,67 @@
+// Every authored animator file: it loads, and no character can hang in one of its states.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "content/content_dir.h"
+#include "host/animation/controller_text.h"
+
+namespace {
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool loops(const host::AnimatorController& c, const host::AnimatorState& s) {
+  std::set<std::string> clips;
+  if (!s.clip.empty()) clips.insert(s.clip);
+  for (auto& child : s.blend) clips.insert(child.clip);
+  if (clips.empty()) return false;
+  for (auto& clip : c.clips)
+    if (clips.count(clip.name) && !clip.loop) return false;
+  return true;
+}
+
+}  // namespace
+
+TEST(AnimatorFiles, EveryControllerLoadsAndEveryStateLeadsBackToItsDefault) {
+  int files = 0;
+  for (auto& entry : std::filesystem::directory_iterator(content::contentDir() + "/animation")) {
+    if (entry.path().extension() != ".controller") continue;
+    ++files;
+    SCOPED_TRACE(entry.path().filename().string());
+    std::string error;
+    auto c = host::parseAnimatorController(slurp(entry.path()), error);
+    ASSERT_TRUE(c) << error;
+    std::string home = c->defaultState.empty() ? c->states.front().name : c->defaultState;
+    for (const auto& s : c->states) {
+      SCOPED_TRACE(s.name);
+      // A clip that plays once must end in a transition taken when it ends.
+      if (!loops(*c, s)) {
+        bool leaves = false;
+        for (auto& t : s.transitions) leaves = leaves || (t.exitTime && t.conditions.empty());
+        EXPECT_TRUE(leaves || s.name == home) << "a clip that ends with no way out";
+      }
+      // Every state finds its way back to the default state.
+      std::set<std::string> seen{s.name};
+      std::vector<std::string> open{s.name};
+      while (!open.empty()) {
+        std::string at = open.back();
+        open.pop_back();
+        for (auto& state : c->states)
+          if (state.name == at)
+            for (auto& t : state.transitions)
+              if (seen.insert(t.destination).second) open.push_back(t.destination);
+      }
+      EXPECT_TRUE(seen.count(home)) << "never returns to " << home;
+    }
+  }
+  EXPECT_GT(files, 0);
+}
