@@ -110,7 +110,7 @@ host::GameObject& shown(host::GameObject& parent, const char* name, const char* 
 }  // namespace
 
 void buildPenaltyScene() {
-  host::StateBehaviourRegistry::Register<PaneltyShootSMB>("PaneltyShootSMB");
+  PaneltyShootSMB::Register();
 
   // The camera's step runs before the referee's within a physics step.
   auto& cameraScript = host::GameObject::Create("PenaltyCameraScript")->AddComponent<penaltyCameraScript>();

@@ -5,5 +5,7 @@
 
 class PaneltyShootSMB : public host::StateMachineBehaviour {
  public:
+  // Registers the type under its name for the animator files (also done at start-up).
+  static void Register();
   void OnStateExit(host::Animator& animator, const host::AnimatorStateInfo& info, int layer) override;
 };
