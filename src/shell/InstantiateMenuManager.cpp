@@ -214,13 +214,15 @@ host::Routine InstantiateMenuManager::loadingEnvironment(std::string sceneName, 
 void InstantiateMenuManager::SetHeaderBack(std::function<void()> action, GameObject* currentObject,
                                            PrefabRef currentPrefab) {
   CurrentPrefab = std::move(currentPrefab);
-  if (currentObject) currentUiObject = &currentObject->transform().root().gameObject();
+  GameObject* screen = currentObject ? &currentObject->transform().root().gameObject() : nullptr;
+  if (screen) currentUiObject = screen;
   GameObject* header = findHeader();
   host::Button* back = header ? headerBackButton(*header) : nullptr;
   if (!back) return;
   back->gameObject().SetActive(true);
   back->onClick.RemoveAllListeners();
-  if (action) back->onClick.AddListener(std::move(action));
+  // The action dies with its screen: a screen that does not rebind the button never reaches one that is gone.
+  if (action) back->onClick.AddListener(screen, std::move(action));
 }
 
 void InstantiateMenuManager::HideBackButton() {

@@ -1,6 +1,9 @@
 #include "state/GameState.h"
 
 #include "competitions/CountrySelection.h"
+#include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/SquadLoaders.h"
+#include "competitions/TeamFlagSelection.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/CoinsDrawerListener.h"
 #include "state/ControllerScript.h"
@@ -9,6 +12,8 @@
 #include "state/GameStatsScript.h"
 #include "shell/HeaderMenuListener.h"
 #include "flow/MenuManager.h"
+#include "menus/SelectStadiumeHandler.h"
+#include "menus/WelcomeMenuListener.h"
 #include "sound/SoundEffectManager.h"
 #include "state/UniversalPlayerConstants.h"
 
@@ -23,6 +28,12 @@ void GameState::ResetStatics() {
   SoundEffectManager::ResetStatics();
   CoinsDrawerListener::ResetStatics();
   CountrySelection::ResetStatics();
+  TeamFlagSelection::ResetStatics();
+  TeamLineUpManager::ResetStatics();
+  OpponentTeamNameList::ResetStatics();
+  SelectEnemyPlayerScript::ResetStatics();
+  SelectStadiumeHandler::ResetStatics();
+  WelcomeMenuListener::ResetStatics();
   HeaderMenuListener::ResetStatics();
   AlertDialogManager::ResetStatics();
 }

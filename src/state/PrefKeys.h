@@ -76,7 +76,6 @@ inline constexpr std::string_view allshoesunlock = "allshoesunlock";
 inline constexpr std::string_view allskinunlock = "allskinunlock";
 inline constexpr std::string_view allballsunlock = "allballsunlock";
 inline constexpr std::string_view isAllStadiumUnlocked = "isAllStadiumUnlocked";
-inline constexpr std::string_view ShirtPanel = "ShirtPanel_";
 inline constexpr std::string_view Stadiums = "Stadiums_";  // the saved stadium; with a number: owned
 inline constexpr std::string_view stadiumsUnlock = "unlock";
 inline constexpr std::string_view Ground = "Ground";

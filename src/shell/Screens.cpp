@@ -1,0 +1,48 @@
+#include "shell/Screens.h"
+
+#include "host/engine.h"
+#include "host/log.h"
+#include "services/AdController.h"
+#include "shell/HeaderMenuListener.h"
+#include "shell/InstantiateMenuManager.h"
+
+namespace screens {
+
+host::GameObject* open(std::string_view templateName) {
+  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
+  host::PrefabRef prefab = factory ? factory->templateNamed(templateName) : nullptr;
+  if (!prefab) {
+    host::Log::Warning(host::str("No screen template ", templateName));
+    return nullptr;
+  }
+  return host::Instantiate(prefab);
+}
+
+host::GameObject* openPath(std::string_view path) {
+  auto prefab = host::Resources::Load<host::Prefab>(path);
+  if (!prefab) {
+    host::Log::Warning(host::str("No template at ", path));
+    return nullptr;
+  }
+  return host::Instantiate(*prefab);
+}
+
+void close(const host::Component& screen) { host::Destroy(&screen.transform().root().gameObject()); }
+
+HeaderMenuListener* header() {
+  host::GameObject* g = host::FindWithTag("Header");
+  return g ? g->GetComponent<HeaderMenuListener>() : nullptr;
+}
+
+void refreshHeaderCoins() {
+  if (HeaderMenuListener* h = header()) h->updateCoins();
+}
+
+void applyAdPlacement(AdConstants::States placement) {
+  host::GameObject* ui = host::FindWithTag("UI");
+  if (!ui) return;
+  AdConstants::currentState = placement;
+  if (auto* ads = ui->GetComponent<AdController>()) ads->ChangeState();
+}
+
+}  // namespace screens

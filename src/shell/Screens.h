@@ -1,0 +1,27 @@
+// Small steps every screen takes: open another screen, close its own, reach the header and the ad
+// service's placement.
+#pragma once
+
+#include <string_view>
+
+#include "host/behaviour.h"
+#include "services/AdConstants.h"
+
+class HeaderMenuListener;
+
+namespace screens {
+
+// Creates the menu factory's template of that name; nullptr (with a warning) when there is none.
+host::GameObject* open(std::string_view templateName);
+// Creates the template loaded from a resource path; nullptr (with a warning) when there is none.
+host::GameObject* openPath(std::string_view path);
+// Destroys the screen's root object.
+void close(const host::Component& screen);
+// The header bar over the menus (tagged "Header"), if any.
+HeaderMenuListener* header();
+// Refreshes the header's coin counter when the header exists.
+void refreshHeaderCoins();
+// Sets the ad placement and applies it when the ad service's object (tagged "UI") exists.
+void applyAdPlacement(AdConstants::States placement);
+
+}  // namespace screens
