@@ -1,5 +1,5 @@
 #include "content/menus/kickoff_screens.h"
-#include "content/ui_build.h"
+#include "content/menus/screen_parts.h"
 #include "host/ui/ui.h"
 #include "menus/WelcomeMenuListener.h"
 
@@ -27,17 +27,12 @@ host::PrefabRef welcomeMenuTemplate() {
     makeScreenRoot(root, 1);
     addText(root, "Title", "FOOTBALL");
     addText(root, "Text", "Choose a mode");
-    struct Entry {
-      const char* name;
-      const char* label;
-      const char* method;
-    };
     auto& home = root.AddComponent<WelcomeMenuListener>();
     home.storePagePrefix = "market://details?id=";
     home.videoChannelUrl = "https://video.example.com/football-channel";
     home.ButtonMaterial = std::make_shared<host::Material>();
     home.ButtonMaterial->name = "UnlockedMode";
-    const Entry buttons[] = {
+    parts::addButtons(root, {
         {"PlayButton", "PLAY", "playButtonClicked"},
         {"QuickMatchButton", "QUICK MATCH", "quickButtonClicked"},
         {"TutorialButton", "TUTORIAL", "TutorialButtonClicked"},
@@ -60,8 +55,7 @@ host::PrefabRef welcomeMenuTemplate() {
         {"VideoChannelButton", "VIDEOS", "youtubeChannelButtonClicked"},
         {"ResetButton", "RESET ALL", "ClearAllPlayerPreference"},
         {"ExitButton", "EXIT", "exitButton"},
-    };
-    for (const Entry& b : buttons) addButton(root, b.name, b.label).onClick.AddBinding(&root, b.method);
+    });
     home.Penalty = &modeButton(root, "PenaltyButton", "PENALTY", false);
     home.Penalty->onClick.AddBinding(&root, "PaneltiesButtonClicked");
     home.WorldCup = &modeButton(root, "WorldCupButton", "WORLD CUP", true);

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "content/menus/kickoff_screens.h"
-#include "content/ui_build.h"
+#include "content/menus/screen_parts.h"
 #include "host/texture.h"
 #include "host/ui/ui.h"
 #include "menus/SelectStadiumeHandler.h"
@@ -56,10 +56,12 @@ host::GameObject& addMarker(host::GameObject& root) {
   return marker;
 }
 
-std::shared_ptr<host::Material> material(const char* name) {
-  auto m = std::make_shared<host::Material>();
-  m->name = name;
-  return m;
+// The cards of every stadium under content, the selection marker and the unlock button.
+void fillStadiumList(host::GameObject& root, StadiumList& list, host::GameObject& content) {
+  list.stadiumSelectionParent = &content;
+  for (size_t i = 0; i < stadiumRows().size(); ++i) addStadiumCard(content, static_cast<int>(i), stadiumRows()[i].stadiumName);
+  list.SelectedButton = &addMarker(root);
+  list.unlockButton = &addButton(root, "UnlockStadiumButton", "UNLOCK 200");
 }
 
 }  // namespace
@@ -76,20 +78,17 @@ host::PrefabRef stadiumSelectionTemplate() {
     content.GetComponent<host::RectTransform>()->setSizeDelta({600, 1000});
     scroller.content = content.GetComponent<host::RectTransform>();
     list.scroller = &scroller;
-    list.stadiumSelectionParent = &content;
     list.stadiumDetails = stadiumRows();
-    for (size_t i = 0; i < stadiumRows().size(); ++i) addStadiumCard(content, static_cast<int>(i), stadiumRows()[i].stadiumName);
-    list.SelectedButton = &addMarker(root);
-    list.unlockButton = &addButton(root, "UnlockStadiumButton", "UNLOCK 200");
+    fillStadiumList(root, list, content);
     host::GameObject& details = addChild(root, "Details");
     list.stadiumNameText = &addText(details, "stadiumNameText", "");
     list.capacitytext = &addText(details, "capacitytext", "");
     list.weatherText = &addText(details, "weatherText", "");
     list.temperatureText = &addText(details, "temperatureText", "");
     list.windText = &addText(details, "windText", "");
-    list.randomFields = material("Pitch");
-    list.stadiumLights = material("Lights");
-    list.adBoard = material("AdBoard");
+    list.randomFields = parts::material("Pitch");
+    list.stadiumLights = parts::material("Lights");
+    list.adBoard = parts::material("AdBoard");
     addButton(root, "KickOffButton", "KICK OFF").onClick.AddBinding(&root, "KickOff");
   });
   return p;
@@ -100,11 +99,7 @@ host::PrefabRef selectStadiumTemplate() {
     makeScreenRoot(root, 1);
     addText(root, "Title", "STADIUM");
     auto& list = root.AddComponent<SelectStadiumeHandler>();
-    host::GameObject& content = addChild(root, "stadiumSelectionParent");
-    list.stadiumSelectionParent = &content;
-    for (size_t i = 0; i < stadiumRows().size(); ++i) addStadiumCard(content, static_cast<int>(i), stadiumRows()[i].stadiumName);
-    list.SelectedButton = &addMarker(root);
-    list.unlockButton = &addButton(root, "UnlockStadiumButton", "UNLOCK 200");
+    fillStadiumList(root, list, addChild(root, "stadiumSelectionParent"));
     list.unlockButton->onClick.AddBinding(&root, "UnlockStadium");
     addButton(root, "StartButton", "START").onClick.AddBinding(&root, "StartGame");
     addButton(root, "KickOffButton", "KICK OFF").onClick.AddBinding(&root, "KickOff");
@@ -118,7 +113,7 @@ host::PrefabRef grassSelectionTemplate() {
     addText(root, "Title", "PITCH");
     auto& picker = root.AddComponent<StadiumSelectionMenuListener>();
     picker.fieldTexture = &addChild(root, "fieldTexture").AddComponent<host::Image>();
-    picker.randomFields = material("Pitch");
+    picker.randomFields = parts::material("Pitch");
     host::GameObject& grass = addChild(root, "Grass");
     for (int n = 1; n <= kGrassKinds; ++n) {
       host::Button& b = addButton(grass, std::to_string(n), "GRASS " + std::to_string(n));

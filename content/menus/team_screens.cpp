@@ -5,40 +5,17 @@
 #include "competitions/SquadLoaders.h"
 #include "competitions/TeamFlagSelection.h"
 #include "content/menus/kickoff_screens.h"
-#include "content/ui_build.h"
+#include "content/menus/screen_parts.h"
 #include "host/texture.h"
 #include "host/ui/ui.h"
 #include "state/ControllerScript.h"
 
 namespace content {
 
-namespace {
-struct Entry {
-  const char* name;
-  const char* label;
-  const char* method;
-};
-
-void addButtons(host::GameObject& root, std::initializer_list<Entry> entries) {
-  for (const Entry& b : entries) addButton(root, b.name, b.label).onClick.AddBinding(&root, b.method);
-}
-
-host::Image& addImage(host::GameObject& parent, const char* name) {
-  return addChild(parent, name).AddComponent<host::Image>();
-}
-
-host::Slider& addBar(host::GameObject& parent, const char* name) {
-  auto& s = addChild(parent, name).AddComponent<host::Slider>();
-  s.setInteractable(false);
-  return s;
-}
-
-std::shared_ptr<host::Material> material(const char* name) {
-  auto m = std::make_shared<host::Material>();
-  m->name = name;
-  return m;
-}
-}  // namespace
+using parts::addBar;
+using parts::addButtons;
+using parts::addImage;
+using parts::material;
 
 host::PrefabRef teamSelectionTemplate() {
   static host::PrefabRef p = host::makePrefab("TeamSelection", [](host::GameObject& root) {
