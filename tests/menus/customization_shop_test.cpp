@@ -193,7 +193,8 @@ TEST_F(CustomizationShop, LeavingDropsTheAdHandlersAndRoutesByWhereTheShopWasOpe
     ASSERT_EQ(AdController::gaveRewardMethod.count(), 1u);
     tap("BackButton");  // the header's
     frame();
-    EXPECT_EQ(AdController::gaveRewardMethod.count(), 0u);
+    // The home screen listens for rewards while it is open; the shop's own handlers are gone.
+    EXPECT_EQ(AdController::gaveRewardMethod.count(), c.teamMenu ? 0u : 1u);
     EXPECT_EQ(AdController::cancelRewardedAdMethod.count(), 0u);
     EXPECT_FALSE(screen("UniversalPlayerCustomization"));
     EXPECT_TRUE(screen(c.opened));
