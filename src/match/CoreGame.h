@@ -179,6 +179,8 @@ class CoreGame : public host::Behaviour {
   // The text's localisation binding shows its content in upper case (the one binding is kept).
   static void UpdateTextLocalize(host::TextBase& text);
   bool CheckIfGKisFlying(host::GameObject* /*keeper*/) const { return false; }
+  // The minute the match clock shows.
+  int clockMinutes() const;
 
  private:
   void stepPlaying(float dt);
@@ -189,7 +191,6 @@ class CoreGame : public host::Behaviour {
   bool placeKickOffPair(bool own);
   void updatePassCaption();
   void restKeepers(bool atStartSpot);
-  int clockMinutes() const;
   Player* footballer(const host::Ref<host::GameObject>& g) const;
   void pickKickOffPairs();
 };
