@@ -38,8 +38,9 @@ using host::Vector3;
 using match::Box;
 using match::Spot;
 
-// Body of a footballer or keeper.
-constexpr float kBodyRadius = 0.35f, kBodyHeight = 1.8f;
+// Body of a footballer or keeper. Thin enough that an opponent's reach for a free ball (0.4 from
+// his feet to the ball's centre) is beyond where his body touches the ball.
+constexpr float kBodyRadius = 0.25f, kBodyHeight = 1.8f;
 // The footballer's ball node: where the ball sits at its feet.
 constexpr Vector3 kBallNode{0, kBallRadius, 0.55f};
 // Radius of the ball's capture volume.

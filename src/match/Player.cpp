@@ -49,6 +49,8 @@ Player::Player() {
   exposeMethod("resetPlayerPos", [this] { resetPlayerPos(); });
   exposeMethod("playPassSound", [this] { playPassSound(); });
   exposeMethod("playKickSound", [this] { playKickSound(); });
+  // Drawn before any object of the scene wakes, so the controller's deal at its wake wins.
+  randomCelebrationPoint = static_cast<float>(host::Random::Range(2, 7));
 }
 
 bool Player::isOwn() const { return CompareTag("PlayerTeam1"); }
@@ -63,7 +65,6 @@ void Player::Awake() {
     nodeAnimation = nodeBall->gameObject().GetComponent<host::Animator>();
     if (nodeAnimation) nodeAnimation->setEnabled(false);
   }
-  randomCelebrationPoint = static_cast<float>(host::Random::Range(2, 7));
 }
 
 void Player::OnDestroy() { MoveNow.remove(this, &Player::activePlayerToMove); }
