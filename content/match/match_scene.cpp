@@ -41,6 +41,8 @@ using match::Spot;
 // Body of a footballer or keeper. Thin enough that an opponent's reach for a free ball (0.4 from
 // his feet to the ball's centre) is beyond where his body touches the ball.
 constexpr float kBodyRadius = 0.25f, kBodyHeight = 1.8f;
+// The body stands this far above the ground, so that it is not in contact with it every step.
+constexpr float kGroundClearance = 0.03f;
 // The footballer's ball node: where the ball sits at its feet.
 constexpr Vector3 kBallNode{0, kBallRadius, 0.55f};
 // Radius of the ball's capture volume.
@@ -134,7 +136,7 @@ void addBody(GameObject& g) {
   auto& capsule = g.AddComponent<host::CapsuleCollider>();
   capsule.setRadius(kBodyRadius);
   capsule.setHeight(kBodyHeight);
-  capsule.setCenter({0, kBodyHeight / 2, 0});
+  capsule.setCenter({0, kBodyHeight / 2 + kGroundClearance, 0});
   host::attachBones(g, humanoidBones());
 }
 

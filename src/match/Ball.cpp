@@ -58,11 +58,15 @@ void Ball::Start() {
   }
 }
 
-float Ball::localDistance(Vector3 worldPoint) const { return ballT->InverseTransformPoint(worldPoint).magnitude(); }
+// The ball's rotation keeps lengths and its scale is uniform, so this is the world distance over the scale.
+float Ball::localDistance(Vector3 worldPoint) const {
+  const Transform& t = *ballT;
+  return (worldPoint - t.position()).magnitude() / t.lossyScale().x;
+}
 
 Player* Ball::holderFootballer() const {
   GameObject* o = owner.get();
-  return o ? o->GetComponent<Player>() : nullptr;
+  return o ? Player::of(o) : nullptr;
 }
 
 bool Ball::ownSideHolds() const {
@@ -164,7 +168,7 @@ void Ball::ActivateNearestPlayer() {
     for (const auto& ref : game->players) {
       GameObject* g = ref.get();
       if (!g || !g->activeInHierarchy()) continue;
-      Player* p = g->GetComponent<Player>();
+      Player* p = Player::of(g);
       if (!p || p->temporallyUnselectable) continue;
       float d = localDistance(g->transform().position());
       if (d < best) {
@@ -186,9 +190,9 @@ void Ball::ActivateNearestPlayer() {
   if (blobPlayerSelected) {
     blobPlayerSelected->setPosition(candidate->transform().position());
     if (auto* selector = blobPlayerSelected->gameObject().GetComponent<RotateSelector>())
-      selector->player = input->GetComponent<Player>();
+      selector->player = Player::of(input);
   }
-  if (Player* p = input->GetComponent<Player>()) {
+  if (Player* p = Player::of(input)) {
     switch (p->state) {
       case Player::PASSING:
       case Player::SHOOTING:
@@ -214,7 +218,7 @@ void Ball::ActivateNearestOponent() {
   for (const auto& ref : game->opponents) {
     GameObject* g = ref.get();
     if (!g || !g->activeInHierarchy()) continue;
-    Player* p = g->GetComponent<Player>();
+    Player* p = Player::of(g);
     if (!p || p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
       continue;
     if (g == holder || g == taker) continue;
@@ -247,7 +251,7 @@ void Ball::ActivateNearest2ndOponent(GameObject* candidate1) {
   for (const auto& ref : game->opponents) {
     GameObject* g = ref.get();
     if (!g || !g->activeInHierarchy() || g == holder) continue;
-    Player* p = g->GetComponent<Player>();
+    Player* p = Player::of(g);
     if (!p || p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
       continue;
     p->SetState(Player::MOVE_AUTOMATIC);
@@ -273,7 +277,7 @@ void Ball::SearchNearestMyTeamPlayer() {
   for (const auto& ref : game->players) {
     GameObject* g = ref.get();
     if (!g || !g->activeInHierarchy() || g == holder || g == taker) continue;
-    Player* p = g->GetComponent<Player>();
+    Player* p = Player::of(g);
     if (!p || p->temporallyUnselectable || p->state == Player::TACKLE) continue;
     newdistance = localDistance(g->transform().position());
     if (newdistance < distance) {
@@ -337,14 +341,15 @@ void Ball::FixedUpdate() {
       else stopRolling();
     }
     host::Animator* anim = holder->animator.get();
-    auto getBool = [anim](std::string_view n) { return anim && anim->GetBool(n); };
-    auto getFloat = [anim](std::string_view n) { return anim ? anim->GetFloat(n) : 0.f; };
-    if (own && getBool("action") && getFloat("BlendVal") == 4 && holder->nodeBall &&
+    const Player::AnimatorParams& a = Player::params();
+    auto getBool = [anim](int id) { return anim && anim->GetBool(id); };
+    auto getFloat = [anim](int id) { return anim ? anim->GetFloat(id) : 0.f; };
+    if (own && getBool(a.action) && getFloat(a.BlendVal) == 4 && holder->nodeBall &&
         anim->GetCurrentAnimatorStateInfo().normalizedTime < 0.4f) {
       transform().setPosition(holder->nodeBall->position());
     } else {
       float m = 1;
-      const bool runClip = getBool("moving") && getFloat("BlendVal") == 1;
+      const bool runClip = getBool(a.moving) && getFloat(a.BlendVal) == 1;
       if (own && ControllerScript::sprintEnabled) {
         m = 1.6f;
       } else if (own && ControllerScript::powerEnabled) {
@@ -376,7 +381,7 @@ void Ball::OnCollisionEnter(const host::Collision& c) {
   GameObject* other = c.gameObject;
   if (!other || transform().position().y <= 1.0f) return;
   if (!other->CompareTag("PlayerTeam1") && !other->CompareTag("OponentTeam")) return;
-  Player* p = other->GetComponent<Player>();
+  Player* p = Player::of(other);
   if (!p || !p->capsuleCollider) return;
   p->capsuleCollider->setEnabled(false);
   StartCoroutine(enablePlayerCollider(p));

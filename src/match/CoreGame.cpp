@@ -89,7 +89,7 @@ void CoreGame::CheckNCallDelegate(const host::Event<>& action) {
 
 Player* CoreGame::footballer(const host::Ref<GameObject>& g) const {
   GameObject* o = g.get();
-  return o ? o->GetComponent<Player>() : nullptr;
+  return o ? Player::of(o) : nullptr;
 }
 
 // --- life cycle ---
@@ -123,7 +123,7 @@ void CoreGame::Awake() {
   rename(opponents, true);
 
   auto at = [](const std::vector<host::Ref<GameObject>>& list, size_t i) -> Player* {
-    return i < list.size() && list[i] ? list[i]->GetComponent<Player>() : nullptr;
+    return i < list.size() && list[i] ? Player::of(list[i].get()) : nullptr;
   };
   passer = at(players, 1);
   passed = at(players, 3);
@@ -145,7 +145,7 @@ void CoreGame::Awake() {
   std::vector<int> points = GenerateRandomList(2, 7);
   auto deal = [&points](std::vector<host::Ref<GameObject>>& list) {
     for (size_t i = 0; i < std::min<size_t>(list.size(), 10); ++i)
-      if (Player* p = list[i] ? list[i]->GetComponent<Player>() : nullptr)
+      if (Player* p = list[i] ? Player::of(list[i].get()) : nullptr)
         p->randomCelebrationPoint = static_cast<float>(points[i < 5 ? i : i - 5]);
   };
   deal(players);
@@ -419,7 +419,7 @@ void CoreGame::pickKickOffPairs() {
 void CoreGame::SetPlayerState(Player::Player_State s) {
   auto apply = [s](const std::vector<host::Ref<GameObject>>& list, const char* which) {
     for (size_t i = 0; i < list.size(); ++i) {
-      Player* p = list[i] ? list[i]->GetComponent<Player>() : nullptr;
+      Player* p = list[i] ? Player::of(list[i].get()) : nullptr;
       if (!p) {
         host::Log::Error(host::str("No footballer at ", which, " ", i, " to set ", Player::stateName(s)));
         continue;
@@ -439,7 +439,7 @@ GameObject* CoreGame::SearchPlayerNearBall(const std::vector<host::Ref<GameObjec
   for (const auto& ref : list) {
     GameObject* g = ref.get();
     if (!g || !g->activeInHierarchy()) continue;
-    Player* p = g->GetComponent<Player>();
+    Player* p = Player::of(g);
     if (!p || p->temporallyUnselectable) continue;
     float d = ball->localDistance(g->transform().position());
     if (d < bound) {
@@ -464,7 +464,7 @@ void CoreGame::switchPlayer() {
   }
   if (MatchSeams::setLaunchTarget) MatchSeams::setLaunchTarget(myTarget.get());
   headerPlayer = chosen;
-  if (Player* p = chosen->GetComponent<Player>()) p->state = Player::CONTROLLING;
+  if (Player* p = Player::of(chosen)) p->state = Player::CONTROLLING;
   if (GameObject* taker = candidateToThrowIn.get()) taker->transform().LookAt(chosen->transform());
 }
 

@@ -1,6 +1,7 @@
 #include "match/Player.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "host/animation/animator.h"
@@ -34,8 +35,37 @@ constexpr const char* kStateNames[Player::kStateCount] = {
     "CELEBRATION_WAITING", "SAD", "CORNER_KICK", "VICTORY_RUN", "FREE_KICK_PLAYER", "THROW_IN", "WALK_OUT_GROUND",
     "WALK_IN_GROUND"};
 
+struct CacheEntry {
+  uint64_t object = 0;
+  host::Ref<Player> player;
+};
+std::array<CacheEntry, 64> g_footballers;
+
 float clampSkill(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 100.f) : 0.f; }
 }  // namespace
+
+const Player::AnimatorParams& Player::params() {
+  using A = host::Animator;
+  static const AnimatorParams p = {
+      A::StringToHash("moving"),   A::StringToHash("action"),      A::StringToHash("celebration"),
+      A::StringToHash("Happy"),    A::StringToHash("idle"),        A::StringToHash("back"),
+      A::StringToHash("BlendVal"), A::StringToHash("BlendAction"), A::StringToHash("Turn"),
+      A::StringToHash("Blend"),    A::StringToHash("fiction"),     A::StringToHash("Shoot")};
+  return p;
+}
+
+Player* Player::of(const host::GameObject* g) {
+  if (!g) return nullptr;
+  CacheEntry& e = g_footballers[g->instanceId() % g_footballers.size()];
+  if (e.object == g->instanceId())
+    if (Player* p = e.player.get()) return p;
+  Player* p = g->GetComponent<Player>();
+  if (p) {
+    e.object = g->instanceId();
+    e.player = p;
+  }
+  return p;
+}
 
 const char* Player::stateName(Player_State s) {
   return s >= 0 && s < kStateCount ? kStateNames[s] : "?";
@@ -111,46 +141,52 @@ Transform* Player::SearchHierarchyForBone(Transform* current, std::string_view n
 
 // --- animation ---
 
-bool Player::animBool(std::string_view n) const { return animator && animator->GetBool(n); }
-float Player::animFloat(std::string_view n) const { return animator ? animator->GetFloat(n) : 0.f; }
-void Player::setAnimBool(std::string_view n, bool v) {
-  if (animator) animator->SetBool(n, v);
-}
+bool Player::animBool(int param) const { return animator && animator->GetBool(param); }
+float Player::animFloat(int param) const { return animator ? animator->GetFloat(param) : 0.f; }
 
 void Player::playAnimation(std::string_view animName, float blendValue, float /*delayStop*/, float /*turnVal*/) {
+  playAnimation(host::Animator::StringToHash(animName), blendValue);
+}
+
+void Player::playAnimation(int param, float blendValue) {
   if (!animator) return;
-  animator->SetBool(animName, true);
-  if (animName == "action") {
-    animator->SetFloat("BlendAction", blendValue);
-    animator->SetTrigger("fiction");
+  const AnimatorParams& a = params();
+  animator->SetBool(param, true);
+  if (param == a.action) {
+    animator->SetFloat(a.BlendAction, blendValue);
+    animator->SetTrigger(a.fiction);
   } else {
-    animator->SetFloat("BlendVal", animator->applyRootMotion() ? blendValue + 4 : blendValue);
+    animator->SetFloat(a.BlendVal, animator->applyRootMotion() ? blendValue + 4 : blendValue);
   }
 }
 
-void Player::stopAnimation(std::string_view boolState) { setAnimBool(boolState, false); }
+void Player::stopAnimation(std::string_view boolState) { stopAnimation(host::Animator::StringToHash(boolState)); }
+
+void Player::stopAnimation(int param) {
+  if (animator) animator->SetBool(param, false);
+}
 
 void Player::Reposo() {
-  if (animBool("moving")) stopAnimation("moving");
+  if (animBool(params().moving)) stopAnimation(params().moving);
 }
 
 void Player::SelectWalkOrPlay(float result) {
-  playAnimation("moving", result <= 0.5f ? 0.f : (ControllerScript::sprintEnabled ? 2.f : 1.f));
+  playAnimation(params().moving, result <= 0.5f ? 0.f : (ControllerScript::sprintEnabled ? 2.f : 1.f));
 }
 
 void Player::SelectTurnOrPlay(Vector3 v) {
   if (!animator) return;
-  if (v.x > 0 || v.z < 0) animator->SetFloat("Turn", 0.5f);
-  else if (v.x < 0 || v.z > 0) animator->SetFloat("Turn", -0.5f);
+  if (v.x > 0 || v.z < 0) animator->SetFloat(params().Turn, 0.5f);
+  else if (v.x < 0 || v.z > 0) animator->SetFloat(params().Turn, -0.5f);
 }
 
-void Player::playRestAnimation() { (void)animBool("idle"); }
+void Player::playRestAnimation() { (void)animBool(params().idle); }
 
 void Player::PlayCelebrationAnimation() {
   int b = host::Random::Range(0, 7);
   if (celebCompleted) return;
-  stopAnimation("moving");
-  playAnimation("celebration", static_cast<float>(b));
+  stopAnimation(params().moving);
+  playAnimation(params().celebration, static_cast<float>(b));
   celebCompleted = true;
 }
 
@@ -179,7 +215,7 @@ void Player::TurnControlPlayer(Vector3 target) {
 void Player::PlayerComeBack() {
   currentAcceleration += accelerationValue * host::Time::deltaTime();
   TurnControlPlayer(initialPosition);
-  playAnimation("moving", ControllerScript::sprintEnabled ? 2.f : 1.f);
+  playAnimation(params().moving, ControllerScript::sprintEnabled ? 2.f : 1.f);
   moveForward(Speed * currentAcceleration);
 }
 
@@ -264,11 +300,12 @@ void Player::FixedUpdate() {
   // Upright, at the start height.
   Vector3 p = t.position();
   if (p.y != altura) t.setPosition({p.x, altura, p.z});
-  t.setRotation(host::Quaternion::Euler(0, t.eulerAngles().y, 0));
+  host::Quaternion q = t.rotation();
+  if (q.x != 0 || q.z != 0) t.setRotation(host::Quaternion::Euler(0, t.eulerAngles().y, 0));
 
   // The throw-in hold.
   if (game && game->sideTrigger) game->ballTransformToHand = true;
-  if (game && game->ballTransformToHand && rightHandBone && animBool("action") && animFloat("BlendAction") == 2)
+  if (game && game->ballTransformToHand && rightHandBone && animBool(params().action) && animFloat(params().BlendAction) == 2)
     ball->transform().setPosition(rightHandBone->position());
 
   // Pass follow-up.
@@ -306,31 +343,31 @@ void Player::stepState() {
       SetState(CELEBRATION_WAITING);
       break;
     case CELEBRATION_WAITING:
-      if (!animBool("celebration")) SetState(CELEBRATION);
+      if (!animBool(params().celebration)) SetState(CELEBRATION);
       break;
     case WALK_OUT_GROUND:
-      playAnimation("moving", 3);
-      if (animator) animator->SetFloat("Turn", 0);
+      playAnimation(params().moving, 3);
+      if (animator) animator->SetFloat(params().Turn, 0);
       if (groundEntryGatePosition) lookAtFlat(groundEntryGatePosition->position());
       moveForward(Speed * 0.3f);
       break;
     case WALK_IN_GROUND:
-      playAnimation("moving", 3);
+      playAnimation(params().moving, 3);
       moveForward(Speed * 0.3f);
       break;
-    case SAD: stopAnimation("moving"); break;
+    case SAD: stopAnimation(params().moving); break;
     case RESTING:
       if (Ball) lookAtFlat(Ball->transform().position());
       Reposo();
       break;
     case PREPARE_TO_KICK_OFF:
-      stopAnimation("celebration");
-      stopAnimation("action");
-      stopAnimation("moving");
+      stopAnimation(params().celebration);
+      stopAnimation(params().action);
+      stopAnimation(params().moving);
       if (Ball) lookAtFlat(Ball->transform().position());
       break;
     case PASSING:
-      if (!animBool("action") || animFloat("BlendAction") != 0) SetState(MOVE_AUTOMATIC);
+      if (!animBool(params().action) || animFloat(params().BlendAction) != 0) SetState(MOVE_AUTOMATIC);
       break;
     default:
       break;
@@ -341,7 +378,7 @@ void Player::stepKickOffer() {
   CoreGame* game = coreGame.get();
   bool pressed = Ball && (Ball->bPassButton || Ball->bShootButton);
   if (pressed || (!isOwn() && isWaitFor3SecondsComplete)) {
-    playAnimation("action", 0);
+    playAnimation(params().action, 0);
     SetState(PASSING);
     isWaitFor3SecondsComplete = false;
     if (game && game->state == CoreGame::TRAINING_MODE) {
@@ -372,8 +409,8 @@ void Player::stepControlling() {
 }
 
 void Player::stepShooting() {
-  bool action = animBool("action");
-  float blendAction = animFloat("BlendAction"), blendVal = animFloat("BlendVal");
+  bool action = animBool(params().action);
+  float blendAction = animFloat(params().BlendAction), blendVal = animFloat(params().BlendVal);
   if (!action || (blendAction != 1 && blendVal != 2 && blendVal != 4)) {
     if (Ball) Ball->timeShootButtonPressed = 0;
     SetState(MOVE_AUTOMATIC);
@@ -387,9 +424,9 @@ void Player::stepWaitingToSteal() {
   inputSteer = len < 1e-5f ? 0.f : b.x / len;
   t.Rotate(Vector3::up(), 20 * inputSteer, Transform::Space::World);
   if (host::GameObject* holder = Ball->owner.get()) {
-    stopAnimation("celebration");
-    stopAnimation("Happy");
-    stopAnimation("moving");
+    stopAnimation(params().celebration);
+    stopAnimation(params().Happy);
+    stopAnimation(params().moving);
     if ((holder->transform().position() - t.position()).sqrMagnitude() <= 3) moveForward(-4);
   }
 }
@@ -409,7 +446,7 @@ void Player::stepStealBall() {
     moveForward(f * playerRunningSpeed * Speed / 1.5f);
     if (Vector3::Distance(transform().position(), Ball->transform().position()) <= 0.8f) {
       timeToWaitStole = 3;
-      playAnimation("action", 3);
+      playAnimation(params().action, 3);
       if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playSkitSound();
       SetState(TACKLE);
     }
@@ -426,7 +463,7 @@ void Player::stepStealBall() {
 
 void Player::stepTackle() {
   tackleTime += host::Time::deltaTime();
-  if (animBool("action") && animFloat("BlendAction") == 3) {
+  if (animBool(params().action) && animFloat(params().BlendAction) == 3) {
     moveForward(std::clamp(currentAcceleration, 0.5f, 1.f));
     return;
   }
@@ -448,8 +485,8 @@ void Player::stepWaitingForPass() {
 }
 
 void Player::stepThrowIn() {
-  stopAnimation("moving");
-  if (animator) animator->SetFloat("BlendVal", 0);
+  stopAnimation(params().moving);
+  if (animator) animator->SetFloat(params().BlendVal, 0);
   host::Log::Debug(host::str("blend value ", animator ? animator->name() : std::string("(none)")));
   if (ballInHand) {
     if (Ball->BallRigidbody) Ball->BallRigidbody->setIsKinematic(false);
@@ -471,7 +508,7 @@ void Player::stepMoveAutomatic() {
 }
 
 void Player::stepPickBall() {
-  playAnimation("moving", 1);
+  playAnimation(params().moving, 1);
   moveForward(12);
   SetState(isOwn() ? MOVE_AUTOMATIC : OPONENT_ATTACK);
 }
@@ -501,6 +538,6 @@ void Player::stepVictoryRun() {
   float before = transform().InverseTransformPoint(target).magnitude();
   TurnControlPlayer(target);
   moveForward(7.5f);
-  playAnimation("moving", 1);
+  playAnimation(params().moving, 1);
   if (before < radius) SetState(CELEBRATION_WAITING);
 }

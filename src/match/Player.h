@@ -140,6 +140,17 @@ class Player : public host::Behaviour {
   float guiBar = 0;
   host::TextureRef barTexture;
 
+  // The footballer's animator parameters, by id.
+  struct AnimatorParams {
+    int moving, action, celebration, Happy, idle, back;
+    int BlendVal, BlendAction, Turn, Blend;
+    int fiction, Shoot;
+  };
+  static const AnimatorParams& params();
+  // The footballer on an object (nothing for none); remembered per object, so a frame's many
+  // questions about the same footballers cost no component search.
+  static Player* of(const host::GameObject* g);
+
   Player();
 
   void Awake() override;
@@ -159,7 +170,9 @@ class Player : public host::Behaviour {
   // Sets the bool animName; for "action" the float "BlendAction" := blendValue and the trigger
   // "fiction", for any other name "BlendVal" := blendValue (+ 4 while root motion applies).
   void playAnimation(std::string_view animName, float blendValue, float delayStop = 0, float turnVal = 0);
+  void playAnimation(int param, float blendValue);
   void stopAnimation(std::string_view boolState);
+  void stopAnimation(int param);
   void Reposo();
   void SelectWalkOrPlay(float result);
   void SelectTurnOrPlay(host::Vector3 v);
@@ -205,7 +218,6 @@ class Player : public host::Behaviour {
   void stepPickBall();
   void lookAtFlat(host::Vector3 p);
   bool holdsBall() const;
-  bool animBool(std::string_view name) const;
-  float animFloat(std::string_view name) const;
-  void setAnimBool(std::string_view name, bool v);
+  bool animBool(int param) const;
+  float animFloat(int param) const;
 };
