@@ -1,6 +1,5 @@
-#include "content/ad_settings.h"
-
-namespace content {
+// The ad service's settings as authored (placeholders until the game is published).
+#include "services/AdSettings.h"
 
 const AdSettings& adSettings() {
   static const AdSettings s{
@@ -12,17 +11,7 @@ const AdSettings& adSettings() {
       "ENTER_BANNER_AD_UNIT_ID_HERE",
       "ENTER_ADAPTIVE_BANNER_AD_UNIT_ID_HERE",
       "ENTER_MREC_AD_UNIT_ID_HERE",
+      {"ENTER_APP_OPEN_AD_UNIT_ID_TIER_1", "ENTER_APP_OPEN_AD_UNIT_ID_TIER_2", "ENTER_APP_OPEN_AD_UNIT_ID_TIER_3"},
   };
   return s;
 }
-
-const std::array<std::string, 3>& appOpenAdUnitIds() {
-  static const std::array<std::string, 3> ids{
-      "ENTER_APP_OPEN_AD_UNIT_ID_TIER_1",
-      "ENTER_APP_OPEN_AD_UNIT_ID_TIER_2",
-      "ENTER_APP_OPEN_AD_UNIT_ID_TIER_3",
-  };
-  return ids;
-}
-
-}  // namespace content

@@ -1,10 +1,7 @@
-#include "content/save_files.h"
+// The save files' settings as authored.
+#include "state/SaveFileSettings.h"
 
-namespace content {
-
-const std::string& gameLibraryName() {
-  static const std::string name = "FootballGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-  return name;
+const SaveFileSettings& saveFileSettings() {
+  static const SaveFileSettings s{"FootballGame, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"};
+  return s;
 }
-
-}  // namespace content

@@ -1151,6 +1151,7 @@ double Time::timeAsDouble() { return Engine::current().clock().time; }
 float Time::unscaledTime() { return static_cast<float>(Engine::current().clock().unscaledTime); }
 float Time::fixedTime() { return static_cast<float>(Engine::current().clock().fixedTime); }
 float Time::realtimeSinceStartup() { return static_cast<float>(Engine::current().clock().realtime); }
+double Time::realtimeSinceStartupAsDouble() { return Engine::current().clock().realtime; }
 float Time::timeScale() { return Engine::current().timeScale(); }
 void Time::setTimeScale(float s) { Engine::current().setTimeScale(s); }
 long long Time::frameCount() { return Engine::current().clock().frameCount; }

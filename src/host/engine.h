@@ -81,7 +81,7 @@ class Engine {
   // Frames an asynchronous scene load takes to reach 0.9.
   int asyncLoadFrames = 3;
 
-  // --- hooks and services ---
+  // --- hooks and services (for the host's own parts; game code uses PerEngine) ---
   int addHook(Phase phase, std::function<void()> fn, int order = 0);
   void removeHook(int id);
   template <class T>
@@ -110,7 +110,7 @@ class Engine {
   void destroy(GameObject* obj, float delay = 0);
   void destroy(Component* c);
   void dontDestroyOnLoad(GameObject& obj);
-  // All live objects in creation order.
+  // All objects in creation order, for tools and tests (game code finds through the registries).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   template <class F>
   void forEachLiveObject(F&& f) const {
@@ -118,7 +118,8 @@ class Engine {
       if (o && o->alive()) f(*o);
   }
 
-  // --- registries: live components by type, live objects by tag, each in creation order ---
+  // --- registries (read through FindObjectsOfType and friends): live components by type, live
+  // objects by tag, each in creation order ---
   using TypeTest = bool (*)(const Component&);
   using Visit = bool (*)(void* ctx, Component& c);  // false: stop
   // Visits the live components for which isA holds (identified by type), on active objects only
@@ -148,19 +149,9 @@ class Engine {
   int addSceneLoaded(std::function<void(Scene, LoadSceneMode, const std::string&)> fn);
   void removeSceneLoaded(int id);
 
-  // --- internals used by behaviours ---
-  void behaviourEnabledChanged(Behaviour& b, bool on);
-  RoutineId startRoutine(Behaviour& owner, Routine r, std::string name);
-  void stopRoutine(Behaviour& owner, RoutineId id);
-  void stopRoutines(Behaviour& owner, std::string_view name);  // empty name: all
-  void invoke(Behaviour& owner, std::string name, float delay, float rate);
-  void cancelInvoke(Behaviour& owner, std::string_view name);  // empty name: all
-  bool isInvoking(const Behaviour& owner, std::string_view name) const;
-  void beginWait(Routine::Handle h, WaitState w);
   // Changes whenever a component is added or destroyed, an object dies, changes its active state
   // in the hierarchy or its parent, or a canvas is switched on or off.
   uint64_t structureVersion() const { return structureVersion_; }
-  void structureChanged() { ++structureVersion_; }
 
   // Time values read through Time.
   struct Clock {
@@ -173,7 +164,10 @@ class Engine {
 
  private:
   friend class GameObject;
+  friend class Transform;
   friend class Behaviour;
+  friend class Canvas;
+  friend bool detail::beginWait(Routine::Handle h, WaitState w);
   struct RoutineEntry;
   struct InvokeEntry;
   struct Hook {
@@ -191,6 +185,17 @@ class Engine {
     int sceneHandle = 0;
     int mergeInto = 0;
   };
+
+  // What behaviours reach through their own operations.
+  void behaviourEnabledChanged(Behaviour& b, bool on);
+  RoutineId startRoutine(Behaviour& owner, Routine r, std::string name);
+  void stopRoutine(Behaviour& owner, RoutineId id);
+  void stopRoutines(Behaviour& owner, std::string_view name);  // empty name: all
+  void invoke(Behaviour& owner, std::string name, float delay, float rate);
+  void cancelInvoke(Behaviour& owner, std::string_view name);  // empty name: all
+  bool isInvoking(const Behaviour& owner, std::string_view name) const;
+  void beginWait(Routine::Handle h, WaitState w);
+  void structureChanged() { ++structureVersion_; }
 
   void registerComponent(Component& c);
   void unregisterComponent(Component& c);
@@ -292,11 +297,22 @@ class Time {
   static float unscaledTime();
   static float fixedTime();
   static float realtimeSinceStartup();
+  static double realtimeSinceStartupAsDouble();
   static double timeAsDouble();
   static float timeScale();
   static void setTimeScale(float s);
   static long long frameCount();
 };
+
+// One T per engine, made on first use and destroyed with the engine (before its objects): the
+// home of a game singleton that must not outlive the run it belongs to.
+template <class T>
+T& PerEngine() {
+  struct Holder final : EngineService {
+    T value;
+  };
+  return Engine::current().service<Holder>().value;
+}
 
 // Object operations of the current engine.
 GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "content/ad_settings.h"
 #include "host/engine.h"
 #include "host/audio.h"
 #include "host/log.h"
 #include "services/AdConstants.h"
+#include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
 #include "services/InappReviewManager.h"
 #include "host/application.h"
@@ -31,7 +31,7 @@ host::AdMediation& service() { return host::AdMediation::current(); }
 }  // namespace
 
 AdController::AdController() {
-  const auto& s = content::adSettings();
+  const auto& s = adSettings();
   ServiceKey = s.ServiceKey;
   StaticAdUnitId = s.StaticAdUnitId;
   InterstitialAdUnitId = s.InterstitialAdUnitId;

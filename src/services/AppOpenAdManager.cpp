@@ -1,10 +1,10 @@
 #include "services/AppOpenAdManager.h"
 
-#include "content/ad_settings.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/AdSettings.h"
 #include "services/ZelkAnalysisManager.h"
 #include "state/GameConstants.h"
 
@@ -13,13 +13,7 @@ using host::Log;
 bool AppOpenAdManager::ConfigResumeApp = true;
 bool AppOpenAdManager::ResumeFromAds = false;
 
-namespace {
-struct AppOpenHolder : host::EngineService {
-  AppOpenAdManager manager;
-};
-}  // namespace
-
-AppOpenAdManager& AppOpenAdManager::Instance() { return host::Engine::current().service<AppOpenHolder>().manager; }
+AppOpenAdManager& AppOpenAdManager::Instance() { return host::PerEngine<AppOpenAdManager>(); }
 
 void AppOpenAdManager::ResetStatics() {
   ConfigResumeApp = true;
@@ -27,7 +21,7 @@ void AppOpenAdManager::ResetStatics() {
 }
 
 const std::string& AppOpenAdManager::tierUnitId() const {
-  const auto& ids = content::appOpenAdUnitIds();
+  const auto& ids = adSettings().AppOpenAdUnitIds;
   if (tierIndex == 2) return ids[1];
   if (tierIndex == 3) return ids[2];
   return ids[0];

@@ -56,7 +56,7 @@ void ZelkSessionTimeManager::SetSessioncCount() {
 }
 
 void ZelkSessionTimeManager::CalculateSession() {
-  double t = std::floor(static_cast<double>(host::Engine::current().clock().realtime));
+  double t = std::floor(static_cast<double>(host::Time::realtimeSinceStartupAsDouble()));
   sessionTime = static_cast<float>(t);
   sessionMinutes = static_cast<float>(std::floor(t / 60));
   sessionSeconds = static_cast<float>(std::fmod(t, 60));

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "content/save_files.h"
 #include "host/serialization/nrbf.h"
 #include "state/SaveFileRecords.h"
+#include "state/SaveFileSettings.h"
 
 namespace GameStorageCodec {
 namespace {
@@ -39,7 +39,7 @@ std::optional<std::vector<uint8_t>> encodeList(const RecordClass& recordClass, c
   items.reserve(list.size());
   for (const auto& t : list) items.push_back(values(t));
   const auto version = static_cast<int32_t>(std::min<size_t>(list.size(), INT32_MAX));
-  auto r = host::nrbf::writeList(recordClass, items, {content::gameLibraryName(), capacity, version});
+  auto r = host::nrbf::writeList(recordClass, items, {saveFileSettings().gameLibraryName, capacity, version});
   if (!r.ok()) {
     if (error) *error = std::move(r.error);
     return std::nullopt;

@@ -5,7 +5,7 @@
 #include "services/AdController.h"
 #include "host/application.h"
 #include "services/ZelkAnalysisManager.h"
-#include "content/ad_settings.h"
+#include "services/AdSettings.h"
 #include "services_fixture.h"
 #include "state/GameConstants.h"
 
@@ -35,7 +35,7 @@ struct AdControllerTest : ServicesFixture {
 
 TEST_F(AdControllerTest, StartInitialisesEveryKindWithItsUnitId) {
   adService();
-  EXPECT_EQ(ads->serviceKey(), content::adSettings().ServiceKey);  // not overridden above
+  EXPECT_EQ(ads->serviceKey(), adSettings().ServiceKey);  // not overridden above
   EXPECT_EQ(ads->callsStartingWith("load "),
             (V{"load Interstitial inter-unit", "load Rewarded rewarded-unit",
                "load RewardedInterstitial rewinter-unit", "load Interstitial static-unit"}));
@@ -45,7 +45,7 @@ TEST_F(AdControllerTest, StartInitialisesEveryKindWithItsUnitId) {
   // No id or key ever reaches the log.
   for (auto& l : host::Log::lines()) {
     EXPECT_EQ(l.text.find("-unit"), std::string::npos) << l.text;
-    EXPECT_EQ(l.text.find(content::adSettings().ServiceKey), std::string::npos) << l.text;
+    EXPECT_EQ(l.text.find(adSettings().ServiceKey), std::string::npos) << l.text;
   }
 }
 

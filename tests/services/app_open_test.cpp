@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "content/ad_settings.h"
 #include "host/clock.h"
 #include "services/AdController.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/AppOpenAdManager.h"
+#include "services/AdSettings.h"
 #include "services_fixture.h"
 #include "state/GameConstants.h"
 
@@ -19,7 +19,7 @@ struct AppOpen : ServicesFixture {
     host::WallClock::set([this] { return now; });
   }
   ~AppOpen() override { host::WallClock::set(nullptr); }
-  const std::string& tier(int i) { return content::appOpenAdUnitIds()[i - 1]; }
+  const std::string& tier(int i) { return adSettings().AppOpenAdUnitIds[i - 1]; }
   void foreground() {
     e.pause(true);
     e.pause(false);

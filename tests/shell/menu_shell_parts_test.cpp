@@ -104,7 +104,7 @@ TEST_F(ShellPartsTest, CoinsDrawerShowsBalanceFollowsEventsAndLeavesASecondAfter
 
 TEST_F(ShellPartsTest, SquadTextsAreCompleteAndReadable) {
   DataDir data;
-  const auto& teams = content::squadTextTeams();
+  const auto& teams = SquadFile::squadTeams();
   ASSERT_EQ(teams.size(), 35u);
   EXPECT_EQ(teams[0], "Brazil");
   EXPECT_EQ(teams[15], "Mexico");
@@ -114,9 +114,11 @@ TEST_F(ShellPartsTest, SquadTextsAreCompleteAndReadable) {
   EXPECT_EQ(teams[34], "Ghana");
   EXPECT_EQ(content::squadText(22)->name, "SouthKorea");
   EXPECT_EQ(content::squadText(35), nullptr);
+  content::registerSquadTexts();
   for (int i = 0; i < 35; ++i) {
     SCOPED_TRACE(teams[i]);
     ASSERT_TRUE(SquadFile::seedIfMissing(teams[i], content::squadText(i)->text));
+    EXPECT_EQ(SquadFile::builtInSquad(teams[i]), content::squadText(i)->text) << "found under its team's name";
     SquadFile::Names names;
     names.fill("");
     ASSERT_TRUE(SquadFile::read(teams[i], names).ok());

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/save_files.h"
+#include "state/SaveFileSettings.h"
 #include "state/GameStorageCodec.h"
 
 extern char** environ;
@@ -124,7 +124,7 @@ TEST(GameStorageInteropTest, MonoBinaryFormatterBothWays) {
 
   // Theirs to ours.
   ASSERT_EQ(run({mono, exe.string(), "write", dir.string()}, dir / "write.log"), 0) << slurp(dir / "write.log");
-  EXPECT_NE(slurp(dir / "write.log").find("library " + content::gameLibraryName()), std::string::npos)
+  EXPECT_NE(slurp(dir / "write.log").find("library " + saveFileSettings().gameLibraryName), std::string::npos)
       << "the C# library name differs from the setting: " << slurp(dir / "write.log");
   for (const char* shape : kShapes) {
     SCOPED_TRACE(shape);
@@ -138,7 +138,7 @@ TEST(GameStorageInteropTest, MonoBinaryFormatterBothWays) {
     // The record classes carry the library name of the setting.
     if (std::string(shape) != "empty") {
       const auto bytes = bytesOf(dir / (std::string("wc-") + shape + ".mono"));
-      EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(content::gameLibraryName()), std::string::npos);
+      EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(saveFileSettings().gameLibraryName), std::string::npos);
     }
   }
 

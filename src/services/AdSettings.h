@@ -1,11 +1,10 @@
 // Authored settings of the ad service: the mediation service key, one unit id per ad format and
-// the three app-open unit ids tried in tier order. These values are never written to a log.
+// the three app-open unit ids tried in tier order. These values are never written to a log. The
+// game's content defines adSettings() with its values.
 #pragma once
 
 #include <array>
 #include <string>
-
-namespace content {
 
 struct AdSettings {
   std::string ServiceKey;
@@ -16,10 +15,7 @@ struct AdSettings {
   std::string BannerAdUnitId;
   std::string AdaptiveBannerAdUnitId;
   std::string MRecAdUnitId;
+  std::array<std::string, 3> AppOpenAdUnitIds;  // tier 1, 2 and 3
 };
 
 const AdSettings& adSettings();
-// Tier 1, 2 and 3.
-const std::array<std::string, 3>& appOpenAdUnitIds();
-
-}  // namespace content

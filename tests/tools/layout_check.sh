@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Game code stays on its side of the layout: no content header and no reach into the engine
+# object outside src/host/. Prints each offending line.
+set -u
+src="${1:?source dir}/src"
+bad=0
+if grep -rn --include='*.h' --include='*.cpp' '#include "content/' "$src"; then
+  echo "game code includes content headers (content is built on game code)"; bad=1
+fi
+if grep -rn --include='*.h' --include='*.cpp' 'Engine::current()' "$src" | grep -v "^$src/host/"; then
+  echo "game code calls Engine::current() (use the host's public surface, src/host/README.md)"; bad=1
+fi
+exit $bad
