@@ -4,6 +4,7 @@
 
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
+#include "content/modes/practice_screens.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
 #include "content/match/match_scene.h"
@@ -25,7 +26,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
        {{"ChampionShipButton", "WORLD CUP"}, {"LeagueButton", "LEAGUE"}, {"KnockoutButton", "KNOCKOUT"},
         {"MayhemButton", "CHALLENGES"}, {"BackButton", "BACK"}}},
       {"freeCashPanel", "FreeCashPanel", "", {"FREE COINS", "50"}, {{"ClaimButton", "CLAIM"}, {"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
-      {"TrainingLevelsSelection", "TrainingLevelsSelection", "", {"CHALLENGES"}, {{"BackButton", "BACK"}}},
       {"suddenDeath", "SuddenDeathMenu", "", {"KNOCKOUT"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
       {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
       {"uniformSelection", "UniformSelection", "", {"KITS"}, {{"NextButton", "NEXT"}, {"BackButton", "BACK"}}},
@@ -115,6 +115,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillKickOffScreens(factory);
   fillExtraScreens(factory);
   fillShopScreens(factory);
+  fillPracticeScreens(factory);
 }
 
 }  // namespace content
