@@ -57,7 +57,9 @@ host::PrefabRef versusMenuTemplate() {
     host::Text& theirRating = addText(root, "SpeedOpponentLabel", "");
     host::Text& theirOverall = addText(root, "overallOponent", "");
     host::Text& region = addText(root, "currentRegion", "");
+    addText(root, "PriceCaption", "UNLOCK PRICE");
     host::Text& price = addText(root, "playerPriceLabel", "");
+    addText(root, "TimeCaption", "MINUTES");
     host::Text& time = addText(root, "timeLabel", "");
     addButtons(root, {{"KickOffButton", "KICK OFF", "KickOff"},
                       {"VersusBackButton", "BACK", "backButtonClicked"},
