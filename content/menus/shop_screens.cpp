@@ -11,6 +11,7 @@ void fillShopScreens(InstantiateMenuManager& factory) {
 
 void registerShopResources() {
   host::Resources::Register<host::Prefab>(kOutfitShopPath, outfitShopTemplate());
+  host::Resources::Register<host::Prefab>(kKitSelectionPath, kitSelectionTemplate());
 }
 
 }  // namespace content

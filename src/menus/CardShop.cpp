@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "competitions/CountrySelection.h"
 #include "menus/CardProperities.h"
+#include "menus/PlayerCustomizationProperities.h"
+#include "state/CustomizationItems.h"
 #include "menus/ShopScreen.h"
 #include "host/ui/rect_transform.h"
 
@@ -48,6 +51,32 @@ void placeOn(host::GameObject& obj, CardProperities& card, std::optional<int> si
   if (auto* r = obj.GetComponent<host::RectTransform>()) r->setAnchoredPosition({0, 0});
   if (siblingIndex) obj.transform().SetSiblingIndex(*siblingIndex);
   obj.SetActive(true);
+}
+
+PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustomizationProperities>>& players,
+                                        int current) {
+  if (current < 0 || static_cast<size_t>(current) >= players.size()) return nullptr;
+  return players[static_cast<size_t>(current)].get();
+}
+
+int switchPlayer(const std::vector<host::Ref<PlayerCustomizationProperities>>& players, int current, int step,
+                 host::Text* nameText) {
+  const int n = static_cast<int>(players.size());
+  if (n == 0) return current;
+  if (PlayerCustomizationProperities* m = modelAt(players, current)) m->gameObject().SetActive(false);
+  current = ((current + step) % n + n) % n;
+  if (PlayerCustomizationProperities* m = modelAt(players, current)) m->gameObject().SetActive(true);
+  if (nameText) nameText->setText(squadName(current));
+  return current;
+}
+
+std::string squadName(int i) {
+  const auto& names = CountrySelection::playerNames;
+  return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : std::string();
+}
+
+void dressHair(PlayerCustomizationProperities& model, int m) {
+  if (items::hairBought(m)) model.showHair(items::selectedHair(m, model.hairstyles.size()));
 }
 
 }  // namespace cardshop

@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/ui/button.h"
+#include "host/ui/text.h"
 
 class CardProperities;
+class PlayerCustomizationProperities;
 
 namespace cardshop {
 
@@ -24,5 +28,17 @@ std::optional<int> numberOf(const host::GameObject& tapped);
 CardProperities* cardOf(host::GameObject& tapped);
 // Makes obj a child of the card at its origin, shown.
 void placeOn(host::GameObject& obj, CardProperities& card, std::optional<int> siblingIndex = std::nullopt);
+
+// The squad model at current, or nothing beyond the list.
+PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustomizationProperities>>& players,
+                                        int current);
+// Hides the shown model, moves current by step (wrapping round the list), shows that model and names
+// it from the squad. Returns the new position.
+int switchPlayer(const std::vector<host::Ref<PlayerCustomizationProperities>>& players, int current, int step,
+                 host::Text* nameText);
+// The name of squad place i ("" beyond the squad).
+std::string squadName(int i);
+// Shows the hair style bought for the model at position m, when one was bought.
+void dressHair(PlayerCustomizationProperities& model, int m);
 
 }  // namespace cardshop

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "competitions/CountrySelection.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/ui/event_system.h"
@@ -40,12 +39,6 @@ const T* entry(const std::vector<T>& table, int i) {
 std::string lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return s;
-}
-
-// The name of squad place i, or "" beyond the squad.
-std::string squadName(int i) {
-  const auto& names = CountrySelection::playerNames;
-  return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : std::string();
 }
 
 }  // namespace
@@ -88,7 +81,7 @@ void PlayerCustomizationMenu::Start() {
   }
   if (button_NextPlayer) button_NextPlayer->onClick.AddListener(this, [this] { NextPlayer(); });
   if (button_PreviousPlayer) button_PreviousPlayer->onClick.AddListener(this, [this] { PreviousPlayer(); });
-  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(squadName(currentSelectedPlayer));
+  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
   shop::bindHeaderBack(*this, [self = host::Ref<PlayerCustomizationMenu>(this)] {
     if (self) self->backuttonClicked();
   }, "UniversalPlayerCustomization");
@@ -311,24 +304,15 @@ host::Routine PlayerCustomizationMenu::unlockEffectRoutine(host::Ref<CardProperi
 // ---------------- squad players ----------------
 
 PlayerCustomizationProperities* PlayerCustomizationMenu::shownModel() const {
-  return entry(players, currentSelectedPlayer) ? players[static_cast<size_t>(currentSelectedPlayer)].get() : nullptr;
-}
-
-void PlayerCustomizationMenu::showPlayer(int i) {
-  if (PlayerCustomizationProperities* m = shownModel()) m->gameObject().SetActive(false);
-  currentSelectedPlayer = i;
-  if (PlayerCustomizationProperities* m = shownModel()) m->gameObject().SetActive(true);
-  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(squadName(currentSelectedPlayer));
+  return cardshop::modelAt(players, currentSelectedPlayer);
 }
 
 void PlayerCustomizationMenu::NextPlayer() {
-  if (players.empty()) return;
-  showPlayer(currentSelectedPlayer + 1 >= static_cast<int>(players.size()) ? 0 : currentSelectedPlayer + 1);
+  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, 1, text_CurrentPlayerName.get());
 }
 
 void PlayerCustomizationMenu::PreviousPlayer() {
-  if (players.empty()) return;
-  showPlayer(currentSelectedPlayer <= 0 ? static_cast<int>(players.size()) - 1 : currentSelectedPlayer - 1);
+  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, -1, text_CurrentPlayerName.get());
 }
 
 void PlayerCustomizationMenu::SetSelectedAccessories() {
@@ -341,8 +325,7 @@ void PlayerCustomizationMenu::SetSelectedAccessories() {
   put(model->mat_shirt, items::wornEntry(f->shirtsTextures, items::Kind::Shirts));
   put(model->mat_short, items::wornEntry(f->shortsTextures, items::Kind::Shorts));
   put(model->mat_Shoe, items::wornEntry(f->shoesTextures, items::Kind::Shoes));
-  if (items::hairBought(currentSelectedPlayer))
-    model->showHair(items::selectedHair(currentSelectedPlayer, model->hairstyles.size()));
+  cardshop::dressHair(*model, currentSelectedPlayer);
 }
 
 // ---------------- leaving ----------------
@@ -395,7 +378,7 @@ void PlayerCustomizationMenu::loadInitialPlayerSkills() {
 }
 
 void PlayerCustomizationMenu::loadSkillsInStyle() {
-  if (player_Name) player_Name->setText(squadName(UPC::playerIndex));
+  if (player_Name) player_Name->setText(cardshop::squadName(UPC::playerIndex));
   struct Row {
     SquadSkill skill;
     host::Slider* slider;

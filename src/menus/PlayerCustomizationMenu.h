@@ -95,5 +95,4 @@ class PlayerCustomizationMenu : public host::Behaviour {
   void setLabel(host::Button* tab, const std::string& label);
   void onTab(host::Button* tab, void (PlayerCustomizationMenu::*op)());
   host::Routine unlockEffectRoutine(host::Ref<CardProperities> card);
-  void showPlayer(int i);
 };

@@ -1,0 +1,296 @@
+#include "menus/kitselection.h"
+
+#include "flow/MenuManager.h"
+#include "host/log.h"
+#include "host/ui/event_system.h"
+#include "host/ui/rect_transform.h"
+#include "menus/CardProperities.h"
+#include "menus/CardShop.h"
+#include "menus/PlayerCustomizationProperities.h"
+#include "menus/ShopScreen.h"
+#include "services/AdConstants.h"
+#include "services/AdController.h"
+#include "shell/InstantiateMenuManager.h"
+#include "state/CoinLedger.h"
+#include "state/CustomizationItems.h"
+#include "state/GameConstants.h"
+#include "state/GameModeManager.h"
+
+using host::GameObject;
+
+namespace {
+
+InstantiateMenuManager* factory() { return InstantiateMenuManager::mInstance.get(); }
+
+const host::TextureRef* textureAt(const std::vector<host::TextureRef>& t, int i) {
+  return i >= 0 && static_cast<size_t>(i) < t.size() ? &t[static_cast<size_t>(i)] : nullptr;
+}
+
+void placeAt(GameObject& obj, CardProperities& card, int sibling) {
+  cardshop::placeOn(obj, card, sibling);
+}
+
+}  // namespace
+
+kitselection::kitselection() {
+  exposeMethod("OpenShirtPanel", [this] { OpenShirtPanel(); });
+  exposeMethod("OpenPenal", [this](const host::MethodArg& a) {
+    if (auto* n = std::get_if<int>(&a)) OpenPenal(*n);
+  });
+  exposeMethod("PurchaseItem", [this] { PurchaseItem(); });
+  exposeMethod("UnlockItem", [this] { UnlockItem(); });
+  exposeMethod("WatchAdd", [this] { WatchAdd(); });
+  exposeMethod("NextPlayer", [this] { NextPlayer(); });
+  exposeMethod("PreviousPlayer", [this] { PreviousPlayer(); });
+  exposeMethod("NextbuttonClicked", [this] { NextbuttonClicked(); });
+  exposeMethod("backuttonClicked", [this] { backuttonClicked(); });
+  exposeMethod("UpgradeSkill", [this] { UpgradeSkill(); });
+}
+
+void kitselection::Start() {
+  MenuManager::state = MenuManager::MenuState::PLAYER_CUSTOM_MENU;
+  if (shopParent)
+    for (host::Transform* child : shopParent->transform().children())
+      if (auto* card = child->gameObject().GetComponent<CardProperities>()) CardsthisLevel.push_back(card);
+  if (button_Next) {
+    button_Next->gameObject().SetActive(GameConstants::TeamMenu);
+    button_Next->onClick.RemoveAllListeners();
+    button_Next->onClick.AddListener(this, [this] { NextbuttonClicked(); });
+  }
+  if (button_NextPlayer) button_NextPlayer->onClick.AddListener(this, [this] { NextPlayer(); });
+  if (button_PreviousPlayer) button_PreviousPlayer->onClick.AddListener(this, [this] { PreviousPlayer(); });
+  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
+  shop::bindHeaderBack(*this, [self = host::Ref<kitselection>(this)] {
+    if (self) self->backuttonClicked();
+  }, "UniversalPlayerCustomization");
+  OpenShirtPanel();
+  OpenPenal(0);
+}
+
+void kitselection::OnDisable() { OnCancelReward(); }
+
+void kitselection::OpenShirtPanel() {
+  PrefsValue = std::string(items::prefix(items::Kind::Shirts));
+  const InstantiateMenuManager* f = factory();
+  const int sprites = f ? static_cast<int>(f->shirtsSprites.size()) : 0;
+  elementThisPanel = std::min(sprites, static_cast<int>(CardsthisLevel.size()));
+  for (size_t i = 0; i < CardsthisLevel.size(); ++i) {
+    CardProperities* card = CardsthisLevel[i].get();
+    if (!card) continue;
+    const bool shown = static_cast<int>(i) < elementThisPanel;
+    card->gameObject().SetActive(shown);
+    if (shown) card->SetPreviewImage(f->shirtsSprites[i]);
+  }
+  UpdateShop();
+}
+
+void kitselection::OpenPenal(int no) {
+  for (size_t i = 0; i < AllPenals.size(); ++i)
+    if (AllPenals[i]) AllPenals[i]->SetActive(static_cast<int>(i) == no);
+}
+
+bool kitselection::owned(int k) const { return items::isOwnedOrFull(PrefsValue, k); }
+
+void kitselection::placeMarker(CardProperities& card) {
+  if (selectecButton) placeAt(*selectecButton, card, 1);
+}
+
+void kitselection::bindCard(CardProperities& card) {
+  if (host::Button* target = cardshop::showOwned(card, owned(*cardshop::numberOf(card.gameObject()))))
+    cardshop::bindTap(*target, *this, [this](GameObject* tapped) { PurchaseItem(tapped); });
+}
+
+void kitselection::UpdateShop() {
+  if (PrefsValue.empty()) return;
+  if (!items::isOwned(PrefsValue, 0)) items::own(PrefsValue, 0);
+  const int worn = items::worn(PrefsValue, static_cast<size_t>(std::max(elementThisPanel, 1)));
+  if (static_cast<size_t>(worn) < CardsthisLevel.size() && CardsthisLevel[static_cast<size_t>(worn)])
+    placeMarker(*CardsthisLevel[static_cast<size_t>(worn)]);
+  if (UnlockButton) UnlockButton->gameObject().SetActive(false);
+  if (WatchAd) WatchAd->gameObject().SetActive(false);
+  int ownedCount = 0;
+  for (size_t k = 0; k < CardsthisLevel.size(); ++k) {
+    CardProperities* card = CardsthisLevel[k].get();
+    if (!card) continue;
+    cardshop::nameCard(*card, static_cast<int>(k));
+    card->SetPrice(pricePerItem);
+    if (owned(static_cast<int>(k)) && static_cast<int>(k) < elementThisPanel) ++ownedCount;
+    bindCard(*card);
+  }
+  if (elementThisPanel > 0 && ownedCount >= elementThisPanel && !items::ownsWholeCategory(PrefsValue))
+    items::ownWholeCategory(PrefsValue);
+}
+
+void kitselection::PurchaseItem(GameObject* tapped) {
+  if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
+  if (!tapped) return;
+  if (GameObject* prev = prevLockedButton.get())
+    if (CardProperities* prevCard = cardshop::cardOf(*prev))
+      if (auto k = cardshop::numberOf(prevCard->gameObject()); k && !owned(*k)) prev->SetActive(true);
+  curObject = tapped;
+  CardProperities* card = cardshop::cardOf(*tapped);
+  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
+  if (!card || !k) return;
+  selectedCard = card;
+  if (tapped == &card->gameObject() && owned(*k)) {
+    items::wear(PrefsValue, *k);
+    placeMarker(*card);
+    UpdateShop();
+  } else if (card->SetPurchase == CardProperities::UnlockWith::Reward) {
+    prevLockedButton = tapped;
+    if (WatchAd) {
+      WatchAd->setInteractable(true);
+      placeAt(WatchAd->gameObject(), *card, 4);
+      WatchAd->onClick.RemoveAllListeners();
+      WatchAd->onClick.AddListener(this, [this] { UnlockItem(); });
+    }
+    if (selectecButton) selectecButton->SetActive(false);
+    if (UnlockButton) UnlockButton->gameObject().SetActive(false);
+  } else {
+    tapped->SetActive(false);
+    prevLockedButton = tapped;
+    if (UnlockButton) {
+      UnlockButton->setInteractable(true);
+      placeAt(UnlockButton->gameObject(), *card, 1);
+      UnlockButton->onClick.RemoveAllListeners();
+      UnlockButton->onClick.AddListener(this, [this] { UnlockItem(); });
+    }
+    if (selectecButton) selectecButton->SetActive(false);
+    if (WatchAd) WatchAd->gameObject().SetActive(false);
+  }
+  tryOn(*k);
+}
+
+void kitselection::tryOn(int k) {
+  PlayerCustomizationProperities* model = shownModel();
+  const InstantiateMenuManager* f = factory();
+  if (!model || !f || !model->mat_shirt) return;
+  if (const host::TextureRef* t = textureAt(f->shirtsTextures, k)) model->mat_shirt->setMainTexture(*t);
+}
+
+void kitselection::UnlockItem() {
+  CardProperities* card = selectedCard.get();
+  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
+  if (!k || owned(*k)) return;
+  if (card->SetPurchase == CardProperities::UnlockWith::Reward) {
+    WatchAdd();
+    return;
+  }
+  if (CoinLedger::shortfall(pricePerItem) > 0) {
+    shop::showInsufficientCoins(CoinLedger::shortfall(pricePerItem));
+    return;
+  }
+  const bool paid = shop::payWithFlight(pricePerItem, UnlockButton ? &UnlockButton->transform() : nullptr,
+                                        [self = host::Ref<kitselection>(this)] {
+                                          if (self) self->showUnlockAnimation();
+                                        },
+                                        host::str("kit selection shirt ", *k));
+  if (!paid) return;
+  items::own(PrefsValue, *k);
+  tryOn(*k);
+  items::wear(PrefsValue, *k);
+  card->SetButtonUnlock();
+  if (card->lockedButton) card->lockedButton->setInteractable(false);
+  if (host::Button* own = card->cardButton()) {
+    own->setInteractable(true);
+    cardshop::bindTap(*own, *this, [this](GameObject* tapped) { PurchaseItem(tapped); });
+  }
+}
+
+void kitselection::showUnlockAnimation() {
+  if (UnlockButton) UnlockButton->gameObject().SetActive(false);
+  if (CardProperities* card = selectedCard.get()) {
+    card->SetButtonUnlock();
+    if (host::Button* own = card->cardButton()) own->setInteractable(true);
+  }
+  UpdateShop();
+}
+
+void kitselection::WatchAdd() {
+  adCard_ = selectedCard;
+  OnCancelReward();
+  AdController::gaveRewardMethod.add(this, &kitselection::UnlockWithAd);
+  AdController::cancelRewardedAdMethod.add(this, &kitselection::OnCancelReward);
+  if (AdController* ads = AdController::instance.get()) ads->ShowRewardedAd();
+}
+
+void kitselection::OnCancelReward() {
+  AdController::gaveRewardMethod.remove(this, &kitselection::UnlockWithAd);
+  AdController::cancelRewardedAdMethod.remove(this, &kitselection::OnCancelReward);
+}
+
+void kitselection::UnlockWithAd() {
+  CardProperities* card = adCard_.get();
+  if (!card || !AdConstants::sawRewarded) return;
+  AdConstants::sawRewarded = false;
+  ++card->currentAd;
+  if (card->currentAd < card->totalAds) return;
+  AdController::cancelRewardedAdMethod.remove(this, &kitselection::OnCancelReward);
+  selectedCard = card;
+  UnlockShirt();
+  card->currentAd = 0;
+}
+
+void kitselection::UnlockShirt() {
+  CardProperities* card = adCard_ ? adCard_.get() : selectedCard.get();
+  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
+  if (!k) return;
+  items::own(PrefsValue, *k);
+  tryOn(*k);
+  items::wear(PrefsValue, *k);
+  if (host::Button* own = card->cardButton()) {
+    own->setInteractable(true);
+    own->onClick.RemoveAllListeners();
+  }
+  card->SetButtonUnlock();
+  if (WatchAd) WatchAd->gameObject().SetActive(false);
+  UpdateShop();
+  OnCancelReward();
+}
+
+PlayerCustomizationProperities* kitselection::shownModel() const {
+  return cardshop::modelAt(players, currentSelectedPlayer);
+}
+
+void kitselection::NextPlayer() {
+  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, 1, text_CurrentPlayerName.get());
+}
+
+void kitselection::PreviousPlayer() {
+  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, -1, text_CurrentPlayerName.get());
+}
+
+void kitselection::SetSelectedAccessories() {
+  PlayerCustomizationProperities* model = shownModel();
+  const InstantiateMenuManager* f = factory();
+  if (!model || !f || !items::offerAvailable()) return;
+  // One index dresses a matching kit of shirt, shorts and shoes.
+  const int i = items::worn(PrefsValue.empty() ? items::prefix(items::Kind::Shirts) : PrefsValue,
+                            f->shirtsTextures.size());
+  auto put = [](const host::MaterialRef& m, const host::TextureRef* t) {
+    if (m && t) m->setMainTexture(*t);
+  };
+  put(model->mat_shirt, textureAt(f->shirtsTextures, i));
+  put(model->mat_short, textureAt(f->shortsTextures, i) ? textureAt(f->shortsTextures, i) : textureAt(f->shortsTextures, 0));
+  put(model->mat_Shoe, textureAt(f->shoesTextures, i) ? textureAt(f->shoesTextures, i) : textureAt(f->shoesTextures, 0));
+  cardshop::dressHair(*model, currentSelectedPlayer);
+}
+
+void kitselection::backuttonClicked() {
+  SetSelectedAccessories();
+  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) shop::openTemplate("TrainingLevelsSelection");
+  else if (GameConstants::TeamMenu) shop::openTemplate("versusMenu");
+  else shop::openTemplate("welcomeMenu");
+  shop::closeScreen(*this);
+}
+
+void kitselection::NextbuttonClicked() {
+  SetSelectedAccessories();
+  shop::openTemplate("SelectStadium");
+  shop::closeScreen(*this);
+}
+
+void kitselection::UpgradeSkill() {
+  shop::openTemplate("UpgrateSkill");
+  shop::closeScreen(*this);
+}
