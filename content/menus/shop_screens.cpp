@@ -7,6 +7,8 @@ namespace content {
 
 void fillShopScreens(InstantiateMenuManager& factory) {
   factory.UniversalPlayerCustomization = customizationShopTemplate();
+  factory.gymMenu = gymTemplate();
+  factory.UpgrateSkill = skillUpgradesTemplate();
 }
 
 void registerShopResources() {
