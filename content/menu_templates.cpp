@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/competitions/competition_templates.h"
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
 #include "content/modes/practice_screens.h"
@@ -22,32 +23,17 @@ namespace content {
 
 const std::vector<ScreenLayout>& screenLayouts() {
   static const std::vector<ScreenLayout> specs = {
-      {"mainMenu", "MainMenu", "mainmenu", {"SELECT MODE"},
-       {{"ChampionShipButton", "WORLD CUP"}, {"LeagueButton", "LEAGUE"}, {"KnockoutButton", "KNOCKOUT"},
-        {"MayhemButton", "CHALLENGES"}, {"BackButton", "BACK"}}},
       {"freeCashPanel", "FreeCashPanel", "", {"FREE COINS", "50"}, {{"ClaimButton", "CLAIM"}, {"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
-      {"suddenDeath", "SuddenDeathMenu", "", {"KNOCKOUT"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
       {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
       {"toast", "Toast", "", {""}, {}},
       {"summaryMenu", "SummaryMenu", "", {"SUMMARY"}, {{"ContinueButton", "CONTINUE"}}},
       {"matchendQuick", "MatchEndQuick", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}, {"RestartButton", "RESTART"}}},
-      {"matchendLeague", "MatchEndLeague", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}}},
       {"pauseMenu", "PauseMenu", "", {"PAUSED"},
        {{"ResumeButton", "RESUME"}, {"RestartButton", "RESTART"}, {"QuitButton", "QUIT"}}},
-      {"entryFee", "EntryFeeDialog", "", {"ENTRY FEE"}, {{"OkButton", "OK"}, {"CloseButton", "CLOSE"}}},
       {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
-      {"WorldcupMenu", "WorldcupMenu", "", {"WORLD CUP"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
-      {"wcLossMenu", "WcLossMenu", "", {"ELIMINATED"}, {{"ContinueButton", "CONTINUE"}}},
-      {"wcFinalDialog", "WcFinalDialog", "", {"CHAMPIONS"}, {{"ContinueButton", "CONTINUE"}}},
-      {"WCMatchEndMenuManager", "WCMatchEndMenu", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}}},
-      {"wcknockOuts", "WcKnockOuts", "", {"KNOCKOUTS"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
       {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
       {"CollectCoins", "CollectCoins", "", {"WINNER", "40"}, {{"CollectButton", "COLLECT"}, {"DoubleButton", "x2"}}},
-      {"WCMatchCollectCoins", "WCMatchCollectCoins", "", {"WINNER"}, {{"CollectButton", "COLLECT"}}},
-      {"WorldCupUnlockDialog", "WorldCupUnlockDialog", "", {"WORLD CUP UNLOCKED"}, {{"OkButton", "OK"}}},
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
-      {"UILeagueSummary", "UILeagueSummary", "", {"LEAGUE"}, {{"ContinueButton", "CONTINUE"}}},
-      {"UILeaguaeLevelsMenu", "UILeaguaeLevelsMenu", "", {"LEAGUE"}, {{"PlayButton", "PLAY"}, {"BackButton", "BACK"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
       {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
@@ -112,6 +98,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillExtraScreens(factory);
   fillShopScreens(factory);
   fillPracticeScreens(factory);
+  fillCompetitionScreens(factory);
 }
 
 }  // namespace content

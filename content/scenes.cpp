@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/competitions/competition_templates.h"
 #include "content/demo/demo_scene.h"
 #include "content/match/match_scene.h"
 #include "content/menu_templates.h"
@@ -114,6 +115,7 @@ void registerScenes() {
   registerKickOffResources();
   registerExtraScreenResources();
   registerShopResources();
+  registerCompetitionResources();
 }
 
 std::string startScene() { return kSplashScene; }

@@ -1,5 +1,7 @@
 #include "competitions/SquadFile.h"
 
+#include <cctype>
+
 #include "host/files.h"
 #include "host/log.h"
 #include "host/scene.h"
@@ -94,6 +96,34 @@ host::XmlStatus load(std::string_view teamName, Names& names) {
     if (!text.empty()) seedIfMissing(teamName, text);
   }
   return read(teamName, names);
+}
+
+bool isPlace(std::string_view letter) { return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'k'; }
+
+host::XmlStatus rename(std::string_view teamName, std::string_view letter, std::string_view name) {
+  if (!isPlace(letter))
+    return {host::XmlErrorKind::Malformed, "\"" + std::string(letter) + "\" is not a squad place"};
+  if (!isSafeName(teamName)) {
+    refuse(teamName);
+    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name \"", teamName, "\"")};
+  }
+  const std::string path = pathFor(teamName);
+  if (!host::Files::Exists(path)) return {host::XmlErrorKind::FileNotFound, path + " does not exist"};
+  host::XmlDocument doc;
+  if (host::XmlStatus st = doc.load(path); !st) return st;
+  host::XmlNode root = doc.documentElement();
+  if (!root) return {host::XmlErrorKind::NoRootElement, path + " has no root element"};
+  const std::vector<host::XmlNode> children = root.childNodes();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    if (it->type() != host::XmlNodeType::Element) continue;
+    std::string tag = it->name();
+    for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tag == letter) root.removeChild(*it);
+  }
+  host::XmlNode place = doc.createElement(letter);
+  place.setInnerText(name);
+  root.appendChild(place);
+  return doc.save(path);
 }
 
 }  // namespace SquadFile

@@ -36,5 +36,11 @@ host::XmlStatus read(std::string_view teamName, Names& names);
 // The road of every squad loader: seeds the team's file from its built-in squad when it has none,
 // then reads it.
 host::XmlStatus load(std::string_view teamName, Names& names);
+// Whether a name is one of the eleven squad-place letters "a" to "k".
+bool isPlace(std::string_view letter);
+// Stores name at the squad place letter: every child of the root element whose lower-cased name is
+// the letter is removed, a new one is appended last, and the whole file is rewritten. Fails and
+// changes nothing for another letter, an unsafe team name, a missing or a malformed file.
+host::XmlStatus rename(std::string_view teamName, std::string_view letter, std::string_view name);
 
 }  // namespace SquadFile

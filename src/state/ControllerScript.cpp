@@ -180,6 +180,9 @@ std::string ControllerScript::getTeamNameInt(int team) {
     case Mode::WORLDCUP:
     case Mode::QUARTERFINAL:
     case Mode::PENALTY:
+    // The ladder and the four-stage tournament take their opponents from the top teams too.
+    case Mode::SUDDEN_DEATH:
+    case Mode::TOURNAMENT:
       if (team < 0 || team >= topCount) return {};
       team2Name = top[team];
       return team2Name;

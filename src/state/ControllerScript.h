@@ -49,7 +49,8 @@ class ControllerScript : public host::Behaviour {
   static std::vector<std::string> getArrayOfAsianTeams();
 
   // The opponent named by team (an index into the table of the current mode), stored in team2Name.
-  // Sets the opponent's skills first. Modes without a table give "" and keep team2Name.
+  // Sets the opponent's skills first. Modes without a table give "" and keep team2Name; the ladder and
+  // the four-stage tournament use the top teams.
   static std::string getTeamNameInt(int team);
   // The opponent's attack, defence and speed for the stored number of matches won.
   static void setDifficultyLevel();

@@ -1,5 +1,6 @@
 #include "state/GameState.h"
 
+#include "competitions/CompetitionsState.h"
 #include "competitions/CountrySelection.h"
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/SquadLoaders.h"
@@ -36,4 +37,5 @@ void GameState::ResetStatics() {
   WelcomeMenuListener::ResetStatics();
   HeaderMenuListener::ResetStatics();
   AlertDialogManager::ResetStatics();
+  CompetitionsState::ResetStatics();
 }

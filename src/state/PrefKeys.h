@@ -86,6 +86,7 @@ inline constexpr std::string_view wcMatchNumber = "wcMatchNumber";
 inline constexpr std::string_view wcKOMatchNumber = "wcKOMatchNumber";
 inline constexpr std::string_view WinningTeam = "WinningTeam";
 inline constexpr std::string_view WorldCupUnlock = "WorldCupUnlock";
+inline constexpr std::string_view WorldCup = "WorldCup";  // the world-cup button bought
 inline constexpr std::string_view CareerUnlocked = "CareerUnlocked";
 inline constexpr std::string_view KO_Unlock = "KO_Unlock";
 inline constexpr std::string_view SuddenDeathMatchNumber = "SuddenDeathMatchNumber";

@@ -48,6 +48,7 @@ TEST_F(OpponentTest, NamingByMode) {
       {Mode::WORLDCUP, 0, "Costa Rica"},  {Mode::QUARTERFINAL, 0, "Costa Rica"}, {Mode::WORLDCUP, 5, "Germany"},
       {Mode::WORLDMAP, 0, "Brazil"},      {Mode::WORLDMAP, 27, "Qatar"},         {Mode::LEAGUE, 0, "Russia"},
       {Mode::LEAGUE, 11, "Denmark"},      {Mode::QUICK_MATCH, 26, "Netherland"}, {Mode::PENALTY, 1, "Argentina"},
+      {Mode::SUDDEN_DEATH, 8, "Switzerland"}, {Mode::TOURNAMENT, 0, "Brazil"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +60,7 @@ TEST_F(OpponentTest, NamingByMode) {
 }
 
 TEST_F(OpponentTest, ModesWithoutATableKeepTheOpponentButStillSetSkills) {
-  for (Mode m : {Mode::TRAINING, Mode::TUTORIAL, Mode::NONE, Mode::SUDDEN_DEATH}) {
+  for (Mode m : {Mode::TRAINING, Mode::TUTORIAL, Mode::NONE}) {
     SCOPED_TRACE(static_cast<int>(m));
     GameModeManager::mode = m;
     host::Prefs::SetInt("MatchesWon", 5);

@@ -1,0 +1,37 @@
+// The screens of the mode select and the competitions (world cup, league, knock-out tournament,
+// sudden-death ladder), as authored.
+#pragma once
+
+#include "host/scene.h"
+
+class InstantiateMenuManager;
+
+namespace content {
+
+host::PrefabRef modeSelectTemplate();
+host::PrefabRef entryFeeTemplate();
+host::PrefabRef worldCupUnlockTemplate();
+
+host::PrefabRef groupStageTemplate();
+host::PrefabRef cupSummaryTemplate();
+host::PrefabRef bracketTemplate();
+host::PrefabRef cupCoinPanelTemplate();
+host::PrefabRef cupFinalTemplate();
+host::PrefabRef cupLossTemplate();
+host::PrefabRef rematchTemplate();
+
+host::PrefabRef leagueTableTemplate();
+host::PrefabRef leagueMatchEndTemplate();
+host::PrefabRef leagueFinalTemplate();
+
+host::PrefabRef tournamentStagesTemplate();
+host::PrefabRef tournamentMatchEndTemplate();
+host::PrefabRef ladderTemplate();
+host::PrefabRef ladderSummaryTemplate();
+
+// Sets the factory's templates of these screens.
+void fillCompetitionScreens(InstantiateMenuManager& factory);
+// Registers the screens loaded by path.
+void registerCompetitionResources();
+
+}  // namespace content
