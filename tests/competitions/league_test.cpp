@@ -45,12 +45,13 @@ struct League : CompetitionsFixture {
     frame();
     return ControllerScript::team2Name;
   }
-  UILeaguaeMatchEndMenuManager& matchEnd(Winner w) {
+  // The screen, or nullptr once the last fixture's screen has left for the next scene.
+  UILeaguaeMatchEndMenuManager* matchEnd(Winner w) {
     GameConstants::winner = w;
     GameStatsScript::ownTeamGoals = w == Winner::PLAYER ? 2 : 0;
     GameStatsScript::otherTeamGoals = w == Winner::AI ? 1 : 0;
     open("UILeagueSummary");
-    return *screen<UILeaguaeMatchEndMenuManager>();
+    return screen<UILeaguaeMatchEndMenuManager>();
   }
   void closeMatchEnd() {
     while (host::GameObject* g = host::Find("UILeagueSummary")) host::Destroy(g);
@@ -92,7 +93,7 @@ TEST_F(League, OneMatchdayEntersAllResultsAndSortsTheTable) {
   ASSERT_EQ(nextOpponent(), "Russia");
   // Pairs (Saudi Arabia, Egypt), (Uruguay, Portugal), (Spain, Mexico), (Iran, Argentina).
   host::Random::scriptInts({0, 1, 0, 1});
-  UILeaguaeMatchEndMenuManager& end = matchEnd(Winner::PLAYER);
+  UILeaguaeMatchEndMenuManager& end = *matchEnd(Winner::PLAYER);
   EXPECT_EQ(end.coinsEarn->text(), "15");
   EXPECT_EQ(GameConstants::getCoins(), 15);
   EXPECT_EQ(end.team2Label->text(), "Russia");
@@ -124,7 +125,7 @@ TEST_F(League, MatchEndPaysByResult) {
     resetLeagueState();
     setCoins(100);
     nextOpponent();
-    UILeaguaeMatchEndMenuManager& end = matchEnd(w);
+    UILeaguaeMatchEndMenuManager& end = *matchEnd(w);
     EXPECT_EQ(end.coinsEarn->text(), std::to_string(coins));
     EXPECT_EQ(GameConstants::getCoins(), 100 + coins);
     const auto& me = *std::find_if(GameConstants::leaguaePlayingTeams.begin(), GameConstants::leaguaePlayingTeams.end(),
