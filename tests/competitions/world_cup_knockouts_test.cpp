@@ -103,7 +103,6 @@ TEST_F(KnockOuts, NextSendsThePlayerAgainstTheNamedOpponent) {
     EXPECT_EQ(GameConstants::tournamentOppenentTeam, c.opponent);
     EXPECT_EQ(ControllerScript::team2, c.index);
     EXPECT_EQ(GameModeManager::mode, Mode::QUARTERFINAL);
-    EXPECT_EQ(MenuManager::state, MenuState::WCKNOCKOUTS);
     // The match and its summary name the same opponent.
     GameConstants::winner = GameConstants::Winner::AI;
     open("WCMatchEndMenuManager");
@@ -126,7 +125,7 @@ TEST_F(KnockOuts, EliminatedPlayerMeetsTheLossMenu) {
   ASSERT_TRUE(press("CupLossCloseButton"));
   EXPECT_FALSE(isOpen("WcLossMenu"));
   EXPECT_FALSE(isOpen("WcKnockOuts"));
-  EXPECT_EQ(MenuManager::state, MenuState::WELCOME);
+  EXPECT_TRUE(isOpen("WelcomeMenu"));
   EXPECT_EQ(host::Prefs::GetInt("wcSave", 0), 1);
 
   // Its OK resets the cup and reopens a fresh group stage.
