@@ -10,6 +10,8 @@
 #include "host/random.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
+#include "competitions/SquadLoaders.h"
+#include "competitions/TeamFlagSelection.h"
 #include "match/Ball.h"
 #include "match/MatchSeams.h"
 #include "menus/TexturesAssignScript.h"
@@ -109,18 +111,17 @@ void CoreGame::Awake() {
   opponents.clear();
   for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(g);
   for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(g);
-  auto rename = [](std::vector<host::Ref<GameObject>>& list, bool opponent) {
-    for (int i = 0; i < 10; ++i) {
-      if (i >= static_cast<int>(list.size()) || !list[static_cast<size_t>(i)]) {
+  auto rename = [](std::vector<host::Ref<GameObject>>& list, const SquadFile::Names& names, bool opponent) {
+    for (size_t i = 0; i < 10; ++i) {
+      if (i >= list.size() || !list[i]) {
         host::Log::Warning(host::str(opponent ? "Opponent " : "Footballer ", i, " is missing from the match"));
         continue;
       }
-      if (MatchSeams::squadName)
-        if (const std::string* n = MatchSeams::squadName(opponent, i)) list[static_cast<size_t>(i)]->setName(*n);
+      list[i]->setName(names[i]);
     }
   };
-  rename(players, false);
-  rename(opponents, true);
+  rename(players, TeamFlagSelection::playerNames, false);
+  rename(opponents, OpponentTeamNameList::opponentPlayerNames, true);
 
   auto at = [](const std::vector<host::Ref<GameObject>>& list, size_t i) -> Player* {
     return i < list.size() && list[i] ? Player::of(list[i].get()) : nullptr;

@@ -8,7 +8,6 @@ std::function<void(std::string_view, float)> MatchSeams::showNotice;
 std::function<int()> MatchSeams::clockMinutes;
 std::function<void(host::Transform*)> MatchSeams::setLaunchTarget;
 std::function<void(std::string_view)> MatchSeams::commentary;
-std::function<const std::string*(bool, int)> MatchSeams::squadName;
 
 void MatchSeams::ResetStatics() {
   restKeeper = nullptr;
@@ -19,5 +18,4 @@ void MatchSeams::ResetStatics() {
   clockMinutes = nullptr;
   setLaunchTarget = nullptr;
   commentary = nullptr;
-  squadName = nullptr;
 }

@@ -1,10 +1,9 @@
 // Calls from the match core into match parts that answer them from elsewhere: the keepers, the
-// in-match HUD, the match clock, the ball launcher, the commentary and the squad name lists. Each
+// in-match HUD, the match clock, the ball launcher and the commentary. Each
 // is empty until the part that answers it sets it; the core skips an empty one.
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 
 namespace host {
@@ -29,9 +28,6 @@ struct MatchSeams {
   static std::function<void(host::Transform* target)> setLaunchTarget;
   // A commentary cue by its state name ("start", "lastMinutes").
   static std::function<void(std::string_view cue)> commentary;
-  // The name of squad place index (0 to 10) of the player's side or of the opponent; nullptr when
-  // the list is not loaded.
-  static std::function<const std::string*(bool opponent, int index)> squadName;
 
   // Every seam empty (tests).
   static void ResetStatics();

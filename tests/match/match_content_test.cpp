@@ -7,8 +7,11 @@
 #include "content/content_dir.h"
 #include "content/match/match_scene.h"
 #include "content/match/pitch.h"
+#include "competitions/SquadLoaders.h"
+#include "competitions/TeamFlagSelection.h"
 #include "host/animation/controller_text.h"
 #include "host/files.h"
+#include "host/ui/text.h"
 
 namespace {
 
@@ -139,4 +142,20 @@ TEST_F(MatchScene, PositionSetTemplatesHoldTenMarkersInTheirSidesHalf) {
     for (host::Transform* m : set->transform().children()) EXPECT_GT(m->position().z * c.zSign, 0);
     host::Destroy(set);
   }
+}
+
+TEST_F(MatchScene, FootballersTakeTheirNamesFromBothSquads) {
+  for (size_t i = 0; i < 11; ++i) {
+    TeamFlagSelection::playerNames[i] = "Own" + std::to_string(i);
+    OpponentTeamNameList::opponentPlayerNames[i] = "Other" + std::to_string(i);
+  }
+  loadMatch();
+  for (size_t i = 0; i < 10; ++i) {
+    EXPECT_EQ(game->players[i]->name(), "Own" + std::to_string(i));
+    EXPECT_EQ(game->opponents[i]->name(), "Other" + std::to_string(i));
+  }
+  frames(2);
+  game->state = CoreGame::PLAYING;
+  frames(1);
+  EXPECT_EQ(ball->playerName->text(), "Own1") << "the holder's label shows his squad name";
 }
