@@ -2,6 +2,7 @@
 
 #include "host/log.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/CustomizationItems.h"
 
@@ -40,11 +41,11 @@ void BallSelectionMenu::setBall(int n) {
 }
 
 void BallSelectionMenu::NextbuttonClicked() {
-  shop::openTemplate("StadiumSelectionMenu");
-  shop::closeScreen(*this);
+  screens::open("StadiumSelectionMenu");
+  screens::close(*this);
 }
 
 void BallSelectionMenu::backuttonClicked() {
-  shop::openTemplate("UniversalPlayerCustomization");
-  shop::closeScreen(*this);
+  screens::open("UniversalPlayerCustomization");
+  screens::close(*this);
 }

@@ -3,6 +3,7 @@
 #include "host/log.h"
 #include "menus/BallSelectionMenu.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "menus/UniformSelectionMenu.h"
 #include "state/CoinLedger.h"
 #include "state/CustomizationItems.h"
@@ -60,7 +61,7 @@ void LockBody::unlockThisMode(host::GameObject* lock) {
     picker->setShirt(*n);
     picker->playVfx();
   }
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   gameObject().SetActive(!owned(*n));
 }
 

@@ -12,6 +12,7 @@
 #include "menus/PlayerCustomizationProperities.h"
 #include "menus/SelectionSetScript.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "services/AdController.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
@@ -333,20 +334,20 @@ void PlayerCustomizationMenu::SetSelectedAccessories() {
 void PlayerCustomizationMenu::backuttonClicked() {
   SetSelectedAccessories();
   if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) {
-    shop::openTemplate("TrainingLevelsSelection");
+    screens::open("TrainingLevelsSelection");
   } else if (GameConstants::TeamMenu) {
     GameConstants::upgradeSkillsButtonClicked = false;
-    shop::openTemplate("versusMenu");
+    screens::open("versusMenu");
   } else {
-    shop::openTemplate("welcomeMenu");
+    screens::open("welcomeMenu");
   }
-  shop::closeScreen(*this);
+  screens::close(*this);
 }
 
 void PlayerCustomizationMenu::NextbuttonClicked() {
   SetSelectedAccessories();
   if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::INTERSTITIAL);
-  shop::closeScreen(*this);
+  screens::close(*this);
 }
 
 // ---------------- skills tab ----------------
@@ -434,7 +435,7 @@ void PlayerCustomizationMenu::improveSkillsButtonClicked() {
   }
 }
 
-void PlayerCustomizationMenu::updateCoins() { shop::refreshHeaderCoins(); }
+void PlayerCustomizationMenu::updateCoins() { screens::refreshHeaderCoins(); }
 
 void PlayerCustomizationMenu::insufficientAmountPopUp() {
   auto& confirmed = InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked;

@@ -5,6 +5,7 @@
 #include "menus/CardShop.h"
 #include "menus/SelectionSetScript.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/CoinLedger.h"
 #include "state/CustomizationItems.h"
@@ -83,7 +84,7 @@ void SelectionListener::UnlockItem() {
     shop::showInsufficientCoins(CoinLedger::shortfall(pricePerItem));
     return;
   }
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   items::own(PrefsValue, *k);
   items::selectBall(*k);
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
@@ -97,11 +98,11 @@ void SelectionListener::UnlockItem() {
 }
 
 void SelectionListener::NextbuttonClicked() {
-  shop::openTemplate("StadiumSelectionMenu");
-  shop::closeScreen(*this);
+  screens::open("StadiumSelectionMenu");
+  screens::close(*this);
 }
 
 void SelectionListener::backuttonClicked() {
-  shop::openTemplate("UniversalPlayerCustomization");
-  shop::closeScreen(*this);
+  screens::open("UniversalPlayerCustomization");
+  screens::close(*this);
 }

@@ -9,26 +9,11 @@
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/HeaderMenuListener.h"
 #include "shell/InstantiateMenuManager.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/GameConstants.h"
 
 namespace shop {
-
-host::GameObject* openTemplate(std::string_view field) {
-  auto* factory = InstantiateMenuManager::mInstance.get();
-  host::PrefabRef p = factory ? factory->templateNamed(field) : nullptr;
-  if (!p) {
-    host::Log::Warning(host::str("No screen template ", field));
-    return nullptr;
-  }
-  return host::Instantiate(p);
-}
-
-void closeScreen(const host::Component& part) { host::Destroy(&part.transform().root().gameObject()); }
-
-void refreshHeaderCoins() {
-  if (host::GameObject* header = host::FindWithTag("Header")) host::SendMessage(*header, "updateCoins");
-}
 
 void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField) {
   if (auto* factory = InstantiateMenuManager::mInstance.get())
@@ -41,13 +26,12 @@ bool payWithFlight(int price, host::Transform* destination, std::function<void()
   auto* factory = InstantiateMenuManager::mInstance.get();
   if (!factory) {
     if (!CoinLedger::pay(price, reason)) return false;
-    refreshHeaderCoins();
+    screens::refreshHeaderCoins();
     if (onDone) onDone();
     return true;
   }
-  host::Transform* start = nullptr;
-  if (host::GameObject* header = host::FindWithTag("Header"))
-    if (auto* h = header->GetComponent<HeaderMenuListener>()) start = h->coinPosition.get();
+  HeaderMenuListener* header = screens::header();
+  host::Transform* start = header ? header->coinPosition.get() : nullptr;
   return factory->ShowAndDragCoins(price, start, destination, std::move(onDone), true, false, reason);
 }
 

@@ -1,4 +1,4 @@
-// Steps every shop screen shares: opening and closing screens, the header's coin counter and back
+// Steps the shop screens share beyond those of every screen (shell/Screens.h): the header's back
 // button, paying a price, the insufficient-coins dialog and the screens' custom events.
 #pragma once
 
@@ -11,13 +11,6 @@
 
 namespace shop {
 
-// Creates the screen from the menu factory's template of that name (nothing, with a warning, when
-// there is no factory or no such template).
-host::GameObject* openTemplate(std::string_view field);
-// Closes the screen the component belongs to (destroys its root).
-void closeScreen(const host::Component& part);
-// Refreshes the header's coin counter (nothing without a header).
-void refreshHeaderCoins();
 // The header's back button runs action from now on; the screen is the current one under the template.
 void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField);
 // Charges price through the coin ledger; false, and nothing charged, when the balance is short.

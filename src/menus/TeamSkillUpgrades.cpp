@@ -5,6 +5,7 @@
 #include "host/log.h"
 #include "host/prefs.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "menus/itemsPriceMenu.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
@@ -63,7 +64,7 @@ void TeamSkillUpgrades::step(Skill s) {
 }
 
 void TeamSkillUpgrades::updateCoins() {
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   Starter();
 }
 

@@ -8,6 +8,7 @@
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "shell/AlertDialogManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -33,7 +34,7 @@ void UiPlayerGymMenuScript::Start() {
   GameConstants::loadMySelectedTeam();
   if (MenuManager::state != MenuManager::MenuState::VERSUS_MENU)
     MenuManager::state = MenuManager::MenuState::PLAYER_GYM_MENU;
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   const auto& teams = ControllerScript::getArrayOfTopInternationalTeams;
   for (size_t j = 0; j < countryFlag.size() && j < teams.size(); ++j) {
     host::GameObject* flag = countryFlag[j].get();
@@ -89,7 +90,7 @@ void UiPlayerGymMenuScript::SelectCountry(host::GameObject* flag) {
     AlertDialogManager::descriptionText = kTeamChangeWarning;
     AlertDialogManager::enableCloseButton = true;
     AlertDialogManager::shouldShowCoinWidget = false;
-    shop::openTemplate("alertMenu");
+    screens::open("alertMenu");
     setMenuAnimation(true);
     return;
   }
@@ -101,7 +102,7 @@ void UiPlayerGymMenuScript::applyTeam(const std::string& team) {
   ControllerScript::team1Name = team;
   GameConstants::saveMySelectedTeam(team);
   GameConstants::wcQuitAndResetStaticVariables();
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
 }
 
 void UiPlayerGymMenuScript::AlertDialogConfirmedButtonClicked() {
@@ -113,12 +114,12 @@ void UiPlayerGymMenuScript::AlertDialogConfirmedButtonClicked() {
 
 void UiPlayerGymMenuScript::BackButtonClicked() {
   if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU) {
-    shop::openTemplate("versusMenu");
+    screens::open("versusMenu");
   } else {
     MenuManager::state = MenuManager::MenuState::WELCOME;
-    shop::openTemplate("welcomeMenu");
+    screens::open("welcomeMenu");
   }
-  shop::closeScreen(*this);
+  screens::close(*this);
 }
 
 void UiPlayerGymMenuScript::colorUp() { colorType = colorType < maxSize ? colorType + 1 : 1; }

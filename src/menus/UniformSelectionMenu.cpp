@@ -3,6 +3,7 @@
 #include "host/log.h"
 #include "host/scene.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "state/ControllerScript.h"
 #include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
@@ -55,11 +56,11 @@ void UniformSelectionMenu::offerKit(int n) {
 }
 
 void UniformSelectionMenu::NextbuttonClicked() {
-  shop::openTemplate("ballSelectionMenu");
-  shop::closeScreen(*this);
+  screens::open("ballSelectionMenu");
+  screens::close(*this);
 }
 
 void UniformSelectionMenu::backuttonClicked() {
-  shop::openTemplate(GameConstants::TeamMenu ? "versusMenu" : "welcomeMenu");
-  shop::closeScreen(*this);
+  screens::open(GameConstants::TeamMenu ? "versusMenu" : "welcomeMenu");
+  screens::close(*this);
 }

@@ -4,6 +4,7 @@
 #include "competitions/SquadFile.h"
 #include "host/log.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "menus/SquadSkills.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
@@ -79,7 +80,7 @@ void UniquePlayerCustomizationMenuListener::improveSkillsButtonClicked(const std
   }
 }
 
-void UniquePlayerCustomizationMenuListener::updateCoins() { shop::refreshHeaderCoins(); }
+void UniquePlayerCustomizationMenuListener::updateCoins() { screens::refreshHeaderCoins(); }
 
 void UniquePlayerCustomizationMenuListener::insufficientAmountPopUp() {
   auto& confirmed = InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked;

@@ -7,6 +7,7 @@
 #include "host/ui/scroll_view.h"
 #include "menus/CenterScrollerItem.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "menus/TexturesAssignScript.h"
 #include "menus/UnlockItem.h"
 #include "services/AdConstants.h"
@@ -345,7 +346,7 @@ void UniversalPlayerCustomizationListener::UnlockButtonClicked() {
   own(p, storeIndex);
   hideLockIcon(entry);
   BuyWithAd = false;
-  shop::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   if (UnlockSprite) UnlockSprite->SetActive(false);
   showFrameOn(entry);
   items::wear(p, storeIndex - 1);
@@ -495,21 +496,21 @@ void UniversalPlayerCustomizationListener::NextbuttonClicked() {
     GameConstants::upgradeSkillsButtonClicked = false;
     return;
   }
-  shop::openTemplate("SelectStadium");
-  shop::closeScreen(*this);
+  screens::open("SelectStadium");
+  screens::close(*this);
 }
 
 void UniversalPlayerCustomizationListener::backButtonClicked() {
   if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) {
-    shop::openTemplate("TrainingLevelsSelection");
+    screens::open("TrainingLevelsSelection");
   } else if (GameConstants::TeamMenu) {
     GameConstants::upgradeSkillsButtonClicked = false;
-    shop::openTemplate("versusMenu");
+    screens::open("versusMenu");
   } else {
-    shop::openTemplate("welcomeMenu");
+    screens::open("welcomeMenu");
     GameConstants::isclicked = false;
   }
-  shop::closeScreen(*this);
+  screens::close(*this);
 }
 
 void UniversalPlayerCustomizationListener::ChangeAnimation() { setPutFoot(true); }

@@ -3,6 +3,7 @@
 #include "flow/MenuManager.h"
 #include "host/ui/button.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 
 UpgrateSkils::UpgrateSkils() { exposeMethod("backuttonClicked", [this] { backuttonClicked(); }); }
 
@@ -20,9 +21,9 @@ void UpgrateSkils::takeAwayPlus(host::GameObject& plus) {
 
 void UpgrateSkils::backuttonClicked() {
   switch (MenuManager::state) {
-    case MenuManager::MenuState::MAIN_MENU: shop::openTemplate("welcomeMenu"); break;
-    case MenuManager::MenuState::PLAYER_CUSTOM_MENU: shop::openTemplate("UniversalPlayerCustomization"); break;
+    case MenuManager::MenuState::MAIN_MENU: screens::open("welcomeMenu"); break;
+    case MenuManager::MenuState::PLAYER_CUSTOM_MENU: screens::open("UniversalPlayerCustomization"); break;
     default: break;
   }
-  shop::closeScreen(*this);
+  screens::close(*this);
 }

@@ -8,6 +8,7 @@
 #include "menus/CardShop.h"
 #include "menus/PlayerCustomizationProperities.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "shell/InstantiateMenuManager.h"
@@ -278,19 +279,19 @@ void kitselection::SetSelectedAccessories() {
 
 void kitselection::backuttonClicked() {
   SetSelectedAccessories();
-  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) shop::openTemplate("TrainingLevelsSelection");
-  else if (GameConstants::TeamMenu) shop::openTemplate("versusMenu");
-  else shop::openTemplate("welcomeMenu");
-  shop::closeScreen(*this);
+  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) screens::open("TrainingLevelsSelection");
+  else if (GameConstants::TeamMenu) screens::open("versusMenu");
+  else screens::open("welcomeMenu");
+  screens::close(*this);
 }
 
 void kitselection::NextbuttonClicked() {
   SetSelectedAccessories();
-  shop::openTemplate("SelectStadium");
-  shop::closeScreen(*this);
+  screens::open("SelectStadium");
+  screens::close(*this);
 }
 
 void kitselection::UpgradeSkill() {
-  shop::openTemplate("UpgrateSkill");
-  shop::closeScreen(*this);
+  screens::open("UpgrateSkill");
+  screens::close(*this);
 }

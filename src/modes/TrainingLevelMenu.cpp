@@ -8,6 +8,7 @@
 #include "host/ui/rect_transform.h"
 #include "menus/Cards.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "modes/ChallengeLadder.h"
 #include "services/AdController.h"
 #include "state/ControllerScript.h"
@@ -150,8 +151,8 @@ void TrainingLevelMenu::showInstructionPopup() {
 void TrainingLevelMenu::StartChallenge() {
   const MayhemLevel* level = ChallengeLadder::at(GameConstants::GetCurrentChallengeToPlay());
   if (!level) return;
-  shop::openTemplate(level->cur_MayhemType == Kind::Training ? "UniversalPlayerCustomization" : "versusMenu");
-  shop::closeScreen(*this);
+  screens::open(level->cur_MayhemType == Kind::Training ? "UniversalPlayerCustomization" : "versusMenu");
+  screens::close(*this);
 }
 
 void TrainingLevelMenu::subscribe() {
@@ -189,8 +190,8 @@ void TrainingLevelMenu::OnDisable() { OnCancelReward(); }
 void TrainingLevelMenu::backButtonClicked() { Invoke("backNow", 0.1f); }
 
 void TrainingLevelMenu::backNow() {
-  shop::openTemplate("welcomeMenu");
-  shop::closeScreen(*this);
+  screens::open("welcomeMenu");
+  screens::close(*this);
 }
 
 void TrainingLevelMenu::closeInstructionPopupPopup() {
