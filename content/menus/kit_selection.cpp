@@ -2,6 +2,7 @@
 #include "content/menus/shop_screens.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
+#include "competitions/SquadLoaders.h"
 #include "host/ui/ui.h"
 #include "menus/CardProperities.h"
 #include "menus/PlayerCustomizationProperities.h"
@@ -39,6 +40,7 @@ host::PrefabRef kitSelectionTemplate() {
     for (int m = 0; m < 11; ++m) models.push_back(&addSquadModel(*stage, m, pictureCount("hairs")));
     for (int m = 1; m < 11; ++m) models[static_cast<size_t>(m)]->gameObject().SetActive(false);
 
+    root.AddComponent<TeamLineUpManager>();  // the squad names, loaded first
     auto& screen = root.AddComponent<kitselection>();
     screen.shopParent = &cards;
     screen.AllPenals = {&shirts};

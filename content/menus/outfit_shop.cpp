@@ -4,6 +4,7 @@
 #include "content/menus/shop_screens.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
+#include "competitions/SquadLoaders.h"
 #include "host/render.h"
 #include "host/ui/ui.h"
 #include "menus/CardProperities.h"
@@ -87,6 +88,7 @@ host::PrefabRef outfitShopTemplate() {
     std::vector<host::Ref<PlayerCustomizationProperities>> models;
     for (int m = 0; m < kSquadModels; ++m) models.push_back(&addSquadModel(*stage, m, pictureCount("hairs")));
 
+    root.AddComponent<TeamLineUpManager>();  // the squad names, loaded first
     auto& menu = root.AddComponent<PlayerCustomizationMenu>();
     host::GameObject& skills = skillsTab(root, menu);
     menu.shopParent = &cards;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "competitions/CountrySelection.h"
+#include "competitions/SquadLoaders.h"
 #include "menus/CardProperities.h"
 #include "menus/PlayerCustomizationProperities.h"
 #include "state/CustomizationItems.h"
@@ -53,6 +53,16 @@ void placeOn(host::GameObject& obj, CardProperities& card, std::optional<int> si
   obj.SetActive(true);
 }
 
+void restoreLock(host::GameObject* overlay, const std::function<bool(int)>& owned) {
+  if (!overlay) return;
+  if (CardProperities* card = cardOf(*overlay))
+    if (auto k = numberOf(card->gameObject()); k && !owned(*k)) overlay->SetActive(true);
+}
+
+void setTexture(const std::shared_ptr<host::Material>& m, const std::shared_ptr<const host::Texture>* t) {
+  if (m && t) m->setMainTexture(*t);
+}
+
 PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustomizationProperities>>& players,
                                         int current) {
   if (current < 0 || static_cast<size_t>(current) >= players.size()) return nullptr;
@@ -71,7 +81,7 @@ int switchPlayer(const std::vector<host::Ref<PlayerCustomizationProperities>>& p
 }
 
 std::string squadName(int i) {
-  const auto& names = CountrySelection::playerNames;
+  const auto& names = TeamLineUpManager::playerNames;
   return i >= 0 && static_cast<size_t>(i) < names.size() ? names[static_cast<size_t>(i)] : std::string();
 }
 

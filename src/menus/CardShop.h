@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "host/render.h"
+#include "host/texture.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 
@@ -29,6 +31,11 @@ CardProperities* cardOf(host::GameObject& tapped);
 // Makes obj a child of the card at its origin, shown.
 void placeOn(host::GameObject& obj, CardProperities& card, std::optional<int> siblingIndex = std::nullopt);
 
+// Shows again the lock overlay hidden by an earlier tap, while its card's item is still locked.
+void restoreLock(host::GameObject* overlay, const std::function<bool(int)>& owned);
+// Puts the texture on the material when both exist.
+void setTexture(const std::shared_ptr<host::Material>& m, const std::shared_ptr<const host::Texture>* t);
+
 // The squad model at current, or nothing beyond the list.
 PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustomizationProperities>>& players,
                                         int current);
@@ -36,7 +43,7 @@ PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustom
 // it from the squad. Returns the new position.
 int switchPlayer(const std::vector<host::Ref<PlayerCustomizationProperities>>& players, int current, int step,
                  host::Text* nameText);
-// The name of squad place i ("" beyond the squad).
+// The name of squad place i in the squad of the customisation screens ("" beyond the squad).
 std::string squadName(int i);
 // Shows the hair style bought for the model at position m, when one was bought.
 void dressHair(PlayerCustomizationProperities& model, int m);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "competitions/CountrySelection.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/ui/event_system.h"
@@ -10,6 +11,8 @@
 #include "menus/CardProperities.h"
 #include "menus/CardShop.h"
 #include "menus/PlayerCustomizationProperities.h"
+#include "menus/KickOffRouting.h"
+#include "menus/SelectStadiumeHandler.h"
 #include "menus/SelectionSetScript.h"
 #include "menus/ShopScreen.h"
 #include "shell/Screens.h"
@@ -219,9 +222,7 @@ void PlayerCustomizationMenu::PurchaseItem(GameObject* tapped) {
   if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
   if (!tapped) return;
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
-  if (GameObject* prev = prevLockedButton.get())
-    if (CardProperities* prevCard = cardshop::cardOf(*prev))
-      if (auto k = cardshop::numberOf(prevCard->gameObject()); k && !owned(*k)) prev->SetActive(true);
+  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
   curObject = tapped;
   CardProperities* card = cardshop::cardOf(*tapped);
   auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
@@ -249,9 +250,7 @@ void PlayerCustomizationMenu::tryOn(int k) {
   const InstantiateMenuManager* f = factory();
   if (!model || !f) return;
   const std::string p = lower(PrefsValue);
-  auto put = [](const host::MaterialRef& m, const host::TextureRef* t) {
-    if (m && t) m->setMainTexture(*t);
-  };
+  auto put = cardshop::setTexture;
   if (p.find("shirt") != std::string::npos) put(model->mat_shirt, entry(f->shirtsTextures, k));
   else if (p.find("short") != std::string::npos) put(model->mat_short, entry(f->shortsTextures, k));
   else if (p.find("shoe") != std::string::npos) put(model->mat_Shoe, entry(f->shoesTextures, k));
@@ -320,9 +319,7 @@ void PlayerCustomizationMenu::SetSelectedAccessories() {
   PlayerCustomizationProperities* model = shownModel();
   const InstantiateMenuManager* f = factory();
   if (!model || !f || !items::offerAvailable()) return;
-  auto put = [](const host::MaterialRef& m, const host::TextureRef* t) {
-    if (m && t) m->setMainTexture(*t);
-  };
+  auto put = cardshop::setTexture;
   put(model->mat_shirt, items::wornEntry(f->shirtsTextures, items::Kind::Shirts));
   put(model->mat_short, items::wornEntry(f->shortsTextures, items::Kind::Shorts));
   put(model->mat_Shoe, items::wornEntry(f->shoesTextures, items::Kind::Shoes));
@@ -346,7 +343,18 @@ void PlayerCustomizationMenu::backuttonClicked() {
 
 void PlayerCustomizationMenu::NextbuttonClicked() {
   SetSelectedAccessories();
+  // The opponent's kit moves off the player's shirt.
+  if (const InstantiateMenuManager* f = factory()) {
+    const int shirt = items::worn(items::Kind::Shirts, f->shirtsTextures.size());
+    const int was = GameConstants::getUniformOpponent();
+    const int kit = SelectStadiumeHandler::opponentKitOffShirt(was, shirt, static_cast<int>(f->shortsTextures.size()));
+    if (kit != was) {
+      GameConstants::setUniformOpponent(kit);
+      cardshop::setTexture(opponentMat, entry(f->shirtsTextures, kit));
+    }
+  }
   if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::INTERSTITIAL);
+  KickOffRouting::follow(KickOffRouting::current(KickOffRouting::Entry::StartGame));
   screens::close(*this);
 }
 
@@ -379,7 +387,9 @@ void PlayerCustomizationMenu::loadInitialPlayerSkills() {
 }
 
 void PlayerCustomizationMenu::loadSkillsInStyle() {
-  if (player_Name) player_Name->setText(cardshop::squadName(UPC::playerIndex));
+  const auto& names = CountrySelection::playerNames;
+  if (player_Name && UPC::playerIndex >= 0 && static_cast<size_t>(UPC::playerIndex) < names.size())
+    player_Name->setText(names[static_cast<size_t>(UPC::playerIndex)]);
   struct Row {
     SquadSkill skill;
     host::Slider* slider;

@@ -53,9 +53,7 @@ void SelectionListener::PurchaseBall(GameObject* tapped) {
   if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
   if (!tapped) return;
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
-  if (GameObject* prev = prevLockedButton.get())
-    if (CardProperities* prevCard = cardshop::cardOf(*prev))
-      if (auto k = cardshop::numberOf(prevCard->gameObject()); k && !owned(*k)) prev->SetActive(true);
+  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
   CardProperities* card = cardshop::cardOf(*tapped);
   auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
   if (!card || !k) return;

@@ -125,9 +125,7 @@ void kitselection::UpdateShop() {
 void kitselection::PurchaseItem(GameObject* tapped) {
   if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
   if (!tapped) return;
-  if (GameObject* prev = prevLockedButton.get())
-    if (CardProperities* prevCard = cardshop::cardOf(*prev))
-      if (auto k = cardshop::numberOf(prevCard->gameObject()); k && !owned(*k)) prev->SetActive(true);
+  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
   curObject = tapped;
   CardProperities* card = cardshop::cardOf(*tapped);
   auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
@@ -268,9 +266,7 @@ void kitselection::SetSelectedAccessories() {
   // One index dresses a matching kit of shirt, shorts and shoes.
   const int i = items::worn(PrefsValue.empty() ? items::prefix(items::Kind::Shirts) : PrefsValue,
                             f->shirtsTextures.size());
-  auto put = [](const host::MaterialRef& m, const host::TextureRef* t) {
-    if (m && t) m->setMainTexture(*t);
-  };
+  auto put = cardshop::setTexture;
   put(model->mat_shirt, textureAt(f->shirtsTextures, i));
   put(model->mat_short, textureAt(f->shortsTextures, i) ? textureAt(f->shortsTextures, i) : textureAt(f->shortsTextures, 0));
   put(model->mat_Shoe, textureAt(f->shoesTextures, i) ? textureAt(f->shoesTextures, i) : textureAt(f->shoesTextures, 0));

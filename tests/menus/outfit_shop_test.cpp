@@ -1,6 +1,6 @@
 // The outfit shop on its authored template: card sets, try-on, coin unlocks, hair per squad model,
 // the skills tab and leaving.
-#include "competitions/CountrySelection.h"
+#include "competitions/SquadLoaders.h"
 #include "host/prefs.h"
 #include "menus/CardProperities.h"
 #include "menus/PlayerCustomizationMenu.h"
@@ -206,11 +206,13 @@ TEST_F(OutfitShop, AClaimedSpecialKitIsNotReDressedInTraining) {
 }
 
 TEST_F(OutfitShop, SkillStepsArePaidAndStoredAtTheTapUpToTheCap) {
-  CountrySelection::playerNames[0] = "Keeper";
   Prefs::SetFloat("0_Speed", 80);
   setCoins(100);
   openShop(Screen::Skiils);
-  EXPECT_EQ(shop->player_Name->text(), "Keeper");
+  const std::string first = TeamLineUpManager::playerNames[0];
+  EXPECT_FALSE(first.empty()) << "the player's squad is loaded with the screen";
+  EXPECT_EQ(shop->player_Name->text(), first);
+  EXPECT_EQ(shop->text_CurrentPlayerName->text(), first);
   EXPECT_FLOAT_EQ(shop->Speed->value(), 0.8f);
   host::Button* plus = button("addSpeed");
   ASSERT_TRUE(plus);
@@ -232,4 +234,18 @@ TEST_F(OutfitShop, SkillStepsArePaidAndStoredAtTheTapUpToTheCap) {
   frame();
   // (90 + 40 + 30) / 3 for player 0, 30 for the nine others.
   EXPECT_NEAR(Prefs::GetFloat("Performance"), (160.f / 3 + 9 * 30) / 10, 1e-3);
+}
+
+TEST_F(OutfitShop, NextMovesTheOpponentsKitOffTheShirtAndKicksOff) {
+  GameConstants::TeamMenu = true;
+  GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+  Prefs::SetInt("KitOppo", 0);
+  openShop(Screen::Customization_Main);
+  host::MaterialRef opponent = shop->opponentMat;
+  tap("NextButton");
+  EXPECT_EQ(Prefs::GetInt("KitOppo"), 1);
+  EXPECT_EQ(opponent->mainTexture(), factory->shirtsTextures[1]);
+  EXPECT_EQ(factory->cutScenetoLoad, CutSceneStates::Entrance);
+  frame();
+  EXPECT_FALSE(screen("PlayerCustomizationMenu"));
 }
