@@ -14,6 +14,7 @@
 #include "match/Player.h"
 #include "match/RotateSelector.h"
 #include "menus/TexturesAssignScript.h"
+#include "state/CustomizationItems.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -38,12 +39,8 @@ void Ball::Awake() {
   share = this;
   ballT = &transform();
   if (ballMaterial) {
-    int index = GameConstants::selectedBall();
-    TexturesAssignScript* store = TexturesAssignScript::instance();
-    if (store && index >= 0 && index < static_cast<int>(store->Football.size()))
-      ballMaterial->setMainTexture(store->Football[static_cast<size_t>(index)]);
-    else if (store)
-      host::Log::Warning(host::str("Stored ball ", index, " is not in the ball table; the ball keeps its texture"));
+    if (const TexturesAssignScript* store = TexturesAssignScript::instance())
+      if (host::TextureRef t = store->worn(items::Kind::Balls)) ballMaterial->setMainTexture(t);
   }
 }
 

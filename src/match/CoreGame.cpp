@@ -15,6 +15,7 @@
 #include "match/Ball.h"
 #include "match/MatchSeams.h"
 #include "menus/TexturesAssignScript.h"
+#include "state/CustomizationItems.h"
 #include "presentation/Camera_Script.h"
 #include "services/PluginCallBacksManager.h"
 #include "shell/InstantiateMenuManager.h"
@@ -44,12 +45,10 @@ constexpr const char* kStateNames[CoreGame::kStateCount] = {
     "THROW_IN_DONE", "START_TIME", "GAME_OVER", "FREE_KICK", "PANELTY_KICK", "TRAINING_MODE", "TRAINING_MODE2",
     "GOAL_CELEBRATION_DELAY"};
 
-// Kit texture at a stored index, when the table has it.
-void applyTexture(const host::MaterialRef& m, const std::vector<host::TextureRef>& table, std::string_view key) {
+// Kit texture at the worn index of a kind (the first entry for an index outside the table).
+void applyTexture(const host::MaterialRef& m, const std::vector<host::TextureRef>& table, items::Kind kind) {
   if (!m) return;
-  int i = UniversalPlayerConstants::getShirt(key);
-  if (i >= 0 && i < static_cast<int>(table.size())) m->setMainTexture(table[static_cast<size_t>(i)]);
-  else host::Log::Warning(host::str("Stored ", key, " ", i, " is not in its texture table"));
+  if (const host::TextureRef* t = items::wornEntry(table, kind)) m->setMainTexture(*t);
 }
 
 // The position set tagged tag, or a new one from the factory's template; nothing when neither exists.
@@ -100,12 +99,12 @@ void CoreGame::Awake() {
   inGame = this;
   GameConstants::ComingFromFootballScene = true;
   if (TexturesAssignScript* store = TexturesAssignScript::instance()) {
-    applyTexture(playerMat, store->shirts, "ShirtPanel_");
-    applyTexture(playerShortsMat, store->shorts, "ShortPanel_");
-    applyTexture(playerShoeMat, store->shoes, "ShoePanel_");
+    applyTexture(playerMat, store->shirts, items::Kind::Shirts);
+    applyTexture(playerShortsMat, store->shorts, items::Kind::Shorts);
+    applyTexture(playerShoeMat, store->shoes, items::Kind::Shoes);
   }
   if (InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get())
-    applyTexture(playerSkinMat, factory->shirtsTextures, "SkinPanel_");
+    applyTexture(playerSkinMat, factory->shirtsTextures, items::Kind::Skins);
 
   players.clear();
   opponents.clear();

@@ -211,8 +211,8 @@ TEST_F(BallFixture, StoredBallTextureIsCheckedAgainstItsTable) {
   GameConstants::updateSelectedBall(9999);
   host::Log::clear();
   loadMatch();
-  EXPECT_TRUE(host::Log::contains("Stored ball 9999 is not in the ball table"));
-  EXPECT_EQ(ball->ballMaterial->mainTexture(), nullptr);
+  EXPECT_TRUE(host::Log::contains("Stored selectedBall 9999 is outside 0..7; using 0"));
+  EXPECT_EQ(ball->ballMaterial->mainTexture(), table[0]) << "an index outside the table picks the first ball";
 }
 
 TEST_F(BallFixture, SlideTacklesPokeTheBallOnThePitch) {
