@@ -90,7 +90,21 @@ class PhysicsWorld final : public EngineService {
     float separation = 0;
   };
   using Key = std::pair<uint64_t, uint64_t>;
+  using ContactList = std::vector<std::pair<Key, Record>>;  // sorted by key
   struct Body;
+  struct Span {
+    float lo, hi;
+    Collider* c;
+  };
+  struct ContactEvent {
+    Record r;
+    int kind;  // 0 enter, 1 stay, 2 exit
+  };
+  struct SweepPair {
+    Collider* own;
+    Collider* other;
+  };
+  static bool findContact(ContactList::iterator first, ContactList::iterator last, const Key& k);
 
   void refresh(Collider& c, float dt);
   Vector3 movedVelocity(Vector3 displacement, float dt) const;
@@ -110,8 +124,17 @@ class PhysicsWorld final : public EngineService {
   uint64_t bodyEpoch_ = 1;  // bumped when a body comes or goes
   std::vector<Collider*> colliders_;  // creation order
   std::vector<Rigidbody*> bodies_;
-  std::map<Key, Record> contacts_;    // touching after the last step
-  std::map<Key, Record> stepRecords_;  // found by the solver during the current step
+  ContactList contacts_;     // touching after the last step
+  ContactList stepRecords_;  // found by the solver during the current step
+  // Working lists of the step, kept so that a steady step allocates nothing.
+  ContactList now_;
+  std::vector<Collider*> active_, near_;
+  std::vector<Body> dynamics_;
+  std::vector<Span> spans_;
+  std::vector<ContactEvent> events_;
+  std::vector<SweepPair> sweepSolids_, sweepTriggers_;
+  std::vector<Behaviour*> receivers_;
+  Collision collision_;
   Ref<Collider> pointerTarget_;
 };
 

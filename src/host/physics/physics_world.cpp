@@ -35,14 +35,15 @@ float inertiaOf(const Shape& s, float mass) {
   return 0.1f * mass;
 }
 
+// scratch holds the receivers while they are called (calls may add components).
 template <class F>
-void forEachReceiver(Collider& c, F&& f) {
+void forEachReceiver(Collider& c, std::vector<Behaviour*>& scratch, F&& f) {
   auto visit = [&](GameObject& g) {
-    std::vector<Behaviour*> bs;
+    scratch.clear();
     for (auto& comp : g.components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->alive()) bs.push_back(b);
-    for (Behaviour* b : bs)
-      if (b->alive()) f(*b);
+      if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->alive()) scratch.push_back(b);
+    for (size_t i = 0; i < scratch.size(); ++i)
+      if (scratch[i]->alive()) f(*scratch[i]);
   };
   GameObject& own = c.gameObject();
   visit(own);
@@ -97,6 +98,11 @@ void PhysicsWorld::dropContacts(const Collider& c) {
   std::erase_if(stepRecords_, [&](const auto& kv) { return kv.second.a == &c || kv.second.b == &c; });
 }
 
+bool PhysicsWorld::findContact(ContactList::iterator first, ContactList::iterator last, const Key& k) {
+  auto it = std::lower_bound(first, last, k, [](const auto& kv, const Key& key) { return kv.first < key; });
+  return it != last && it->first == k;
+}
+
 PhysicsWorld::Key PhysicsWorld::keyOf(const Collider& a, const Collider& b) {
   return a.instanceId() < b.instanceId() ? Key{a.instanceId(), b.instanceId()} : Key{b.instanceId(), a.instanceId()};
 }
@@ -147,6 +153,7 @@ void PhysicsWorld::step(float dt) {
   stepRecords_.clear();
   // Contacts of colliders switched off (or whose object was) end without a call.
   std::erase_if(contacts_, [](const auto& kv) { return !kv.second.a->isActive() || !kv.second.b->isActive(); });
+  // (contacts_ stays sorted by key)
 
   // Bodies: pending moves, then the displacement scripts gave them since the last step.
   for (Rigidbody* rb : bodies_) {
@@ -165,8 +172,9 @@ void PhysicsWorld::step(float dt) {
     rb->motionVelocity_ = rb->kinematic_ ? movedVelocity(p - rb->lastPosition_, dt) : Vector3::zero();
   }
 
-  std::vector<Collider*> active;
-  active.reserve(colliders_.size());
+  // The step's lists are members, so that their storage serves every step.
+  std::vector<Collider*>& active = active_;
+  active.clear();
   for (Collider* c : colliders_) {
     if (!c->isActive()) {
       c->active_ = false;
@@ -178,22 +186,26 @@ void PhysicsWorld::step(float dt) {
   }
 
   // Dynamic bodies, in creation order.
-  std::vector<Body> dynamics;
+  size_t bodyCount = 0;
   for (Rigidbody* rb : bodies_) {
     if (!rb->alive() || rb->kinematic_ || !rb->gameObject().activeInHierarchy()) continue;
-    Body b;
+    if (bodyCount == dynamics_.size()) dynamics_.emplace_back();
+    Body& b = dynamics_[bodyCount++];
     b.rb = rb;
+    b.solids.clear();
+    b.triggers.clear();
+    b.com = {};
     for (Collider* c : active)
       if (c->body_ == rb) (c->trigger_ ? b.triggers : b.solids).push_back(c);
     b.invMass = 1.f / rb->mass_;
     float inertia = b.solids.empty() ? 0.1f * rb->mass_ : inertiaOf(b.solids.front()->shape_, rb->mass_);
     rb->invInertia_ = inertia > 1e-12f ? 1.f / inertia : 0.f;
-    dynamics.push_back(std::move(b));
   }
-  for (Body& b : dynamics) integrate(b, dt, active);
+  for (size_t i = 0; i < bodyCount; ++i) integrate(dynamics_[i], dt, active);
 
   // Shapes and velocities after the moves.
-  for (Body& b : dynamics) {
+  for (size_t i = 0; i < bodyCount; ++i) {
+    Body& b = dynamics_[i];
     for (auto* list : {&b.solids, &b.triggers})
       for (Collider* c : *list) {
         c->shape_ = c->worldShape();
@@ -203,9 +215,12 @@ void PhysicsWorld::step(float dt) {
   }
 
   // Touching pairs: what the solver met, then every other pair with something moving, then the
-  // contacts of the last step whose colliders stand still now.
-  std::map<Key, Record> now = std::move(stepRecords_);
-  stepRecords_.clear();
+  // contacts of the last step whose colliders stand still now. Each pair is tested once; the
+  // solver's records (sorted) come first and win.
+  ContactList& now = now_;
+  now.clear();
+  now.swap(stepRecords_);
+  const size_t solved = now.size();
   auto test = [&](Collider* A, Collider* B) {
     if (A->trigger_ && B->trigger_ && !A->body_ && !B->body_) return;  // two triggers meet only with a body
     if (A->body_ && A->body_ == B->body_) return;
@@ -215,18 +230,14 @@ void PhysicsWorld::step(float dt) {
     if (!inflate(A->box_, margin).Intersects(B->box_)) return;
     if (A->instanceId() > B->instanceId()) std::swap(A, B);
     Key k{A->instanceId(), B->instanceId()};
-    if (now.count(k)) return;
+    if (findContact(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(solved), k)) return;
     Contact c;
     if (!geom::collide(A->shape_, B->shape_, margin, c)) return;
-    now.emplace(k, Record{A, B, trigger, c.point, -c.normal, B->velocity_ - A->velocity_, {}, -c.depth});
+    now.push_back({k, Record{A, B, trigger, c.point, -c.normal, B->velocity_ - A->velocity_, {}, -c.depth}});
   };
   // Sweep and prune along x.
-  struct Span {
-    float lo, hi;
-    Collider* c;
-  };
-  std::vector<Span> spans;
-  spans.reserve(active.size());
+  std::vector<Span>& spans = spans_;
+  spans.clear();
   for (Collider* c : active) spans.push_back({c->box_.min().x, c->box_.max().x, c});
   std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
     return a.lo != b.lo ? a.lo < b.lo : a.c->instanceId() < b.c->instanceId();
@@ -240,13 +251,11 @@ void PhysicsWorld::step(float dt) {
     }
   for (auto& [k, r] : contacts_)
     if (r.a->motion_ == Collider::Motion::Static && r.b->motion_ == Collider::Motion::Static) test(r.a, r.b);
+  std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
 
-  // Enter, stay and exit, in key order; triggers first.
-  struct Event {
-    Record r;
-    int kind;  // 0 enter, 1 stay, 2 exit
-  };
-  std::vector<Event> events;
+  // Enter, stay and exit, in key order.
+  std::vector<ContactEvent>& events = events_;
+  events.clear();
   {
     auto p = contacts_.begin();
     auto n = now.begin();
@@ -264,8 +273,7 @@ void PhysicsWorld::step(float dt) {
       }
     }
   }
-  std::stable_partition(events.begin(), events.end(), [](const Event& e) { return e.r.trigger; });
-  contacts_ = std::move(now);
+  contacts_.swap(now);
 
   for (Rigidbody* rb : bodies_) {
     rb->lastPosition_ = rb->transform().position();
@@ -277,7 +285,10 @@ void PhysicsWorld::step(float dt) {
     c->seenVersion_ = c->transform().version();
   }
 
-  for (const Event& e : events) deliver(e.r, e.kind);
+  // Triggers first, then collisions, each in key order.
+  for (bool triggers : {true, false})
+    for (const ContactEvent& e : events)
+      if (e.r.trigger == triggers) deliver(e.r, e.kind);
 }
 
 // ---------------- dynamic bodies ----------------
@@ -298,7 +309,8 @@ void PhysicsWorld::integrate(Body& body, float dt, std::vector<Collider*>& activ
 
   // What the body can reach this step.
   float reach = rb.velocity_.magnitude() * dt + 0.5f * a.magnitude() * dt * dt + contactOffset;
-  std::vector<Collider*> near;
+  std::vector<Collider*>& near = near_;
+  near.clear();
   if (!body.solids.empty()) {
     Bounds sweepBox = body.solids.front()->box_;
     for (Collider* c : body.solids) sweepBox.Encapsulate(c->box_);
@@ -363,11 +375,11 @@ bool PhysicsWorld::sweep(Body& body, Vector3, Vector3 v, Vector3 a, float T, con
   h *= 0.5f;
   int n = std::clamp(static_cast<int>(std::ceil(len / h)), 1, kMaxSamples);
 
-  struct Pair {
-    Collider* own;
-    Collider* other;
-  };
-  std::vector<Pair> solids, triggers;
+  using Pair = SweepPair;
+  std::vector<Pair>& solids = sweepSolids_;
+  std::vector<Pair>& triggers = sweepTriggers_;
+  solids.clear();
+  triggers.clear();
   for (Collider* own : body.solids)
     for (Collider* o : cands) {
       if (o->trigger_) {
@@ -531,9 +543,11 @@ void PhysicsWorld::depenetrate(Body& body, const std::vector<Collider*>& cands) 
 void PhysicsWorld::record(Collider& own, Collider& other, const Contact& c, Vector3 relativeBefore, Vector3 impulse,
                           bool trigger) {
   bool ownFirst = own.instanceId() < other.instanceId();
-  auto [it, inserted] = stepRecords_.try_emplace(keyOf(own, other));
-  Record& r = it->second;
-  if (inserted) {
+  Key key = keyOf(own, other);
+  auto it = std::lower_bound(stepRecords_.begin(), stepRecords_.end(), key,
+                             [](const auto& kv, const Key& k) { return kv.first < k; });
+  if (it == stepRecords_.end() || it->first != key) {
+    Record r;
     r.a = ownFirst ? &own : &other;
     r.b = ownFirst ? &other : &own;
     r.trigger = trigger;
@@ -541,8 +555,9 @@ void PhysicsWorld::record(Collider& own, Collider& other, const Contact& c, Vect
     r.normal = ownFirst ? -c.normal : c.normal;
     r.relative = ownFirst ? relativeBefore : -relativeBefore;
     r.separation = -c.depth;
+    it = stepRecords_.insert(it, {key, r});
   }
-  r.impulse += ownFirst ? impulse : -impulse;
+  it->second.impulse += ownFirst ? impulse : -impulse;
 }
 
 // ---------------- calls ----------------
@@ -551,14 +566,15 @@ void PhysicsWorld::deliver(const Record& r, int kind) {
   if (!r.a->alive() || !r.b->alive()) return;
   auto side = [&](Collider& self, Collider& other, Vector3 normal, Vector3 relative, Vector3 impulse) {
     if (r.trigger) {
-      forEachReceiver(self, [&](Behaviour& b) {
+      forEachReceiver(self, receivers_, [&](Behaviour& b) {
         if (kind == 0) b.OnTriggerEnter(other);
         else if (kind == 1) b.OnTriggerStay(other);
         else b.OnTriggerExit(other);
       });
       return;
     }
-    Collision col;
+    Collision& col = collision_;  // its contact list keeps its storage
+    col.contacts.clear();
     col.collider = &other;
     col.gameObject = &other.gameObject();
     col.transform = &other.transform();
@@ -566,7 +582,7 @@ void PhysicsWorld::deliver(const Record& r, int kind) {
     col.relativeVelocity = relative;
     col.impulse = impulse;
     if (kind != 2) col.contacts.push_back({r.point, normal, r.separation, &self, &other});
-    forEachReceiver(self, [&](Behaviour& b) {
+    forEachReceiver(self, receivers_, [&](Behaviour& b) {
       if (kind == 0) b.OnCollisionEnter(col);
       else if (kind == 1) b.OnCollisionStay(col);
       else b.OnCollisionExit(col);
