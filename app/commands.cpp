@@ -10,7 +10,7 @@ namespace app {
 
 const char* const kCommandSummary =
     "wait SECONDS, click NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
-    "type NAME TEXT, until TEXT SECONDS, drag NAME DX DY [SECONDS], screen, expect TEXT, match, quit";
+    "type NAME TEXT, until TEXT SECONDS, drag NAME DX DY [SECONDS], clock +SECONDS, screen, expect TEXT, match, quit";
 
 namespace {
 
@@ -165,6 +165,13 @@ CommandResult parseCommand(std::string_view line) {
       if (!s) return fail2();
       c.seconds = *s;
     }
+    return ok(std::move(c));
+  }
+  if (word == "clock") {
+    auto s = rest.size() > 1 && rest.front() == '+' ? seconds(rest.substr(1)) : std::nullopt;
+    if (!s) return fail("clock needs a plus sign and a number of seconds of 0 or more, as in 'clock +86400'");
+    Command c = make(CommandKind::Clock);
+    c.seconds = *s;
     return ok(std::move(c));
   }
   if (word == "screen") return noArgs(CommandKind::Screen);

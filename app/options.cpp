@@ -26,7 +26,7 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
   return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR] [--ads MODE]\n"
-         "               [--scene NAME]\n"
+         "               [--scene NAME] [--clock \"MM/dd/yyyy HH:mm:ss\"]\n"
          "  --data-dir DIR     folder for stored progress and the log file\n"
          "  --seed N           seed of the random source (a whole number, 0 or more)\n"
          "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
@@ -36,6 +36,8 @@ std::string usage() {
          "  --ads MODE         the ad stand-in: none (default: no ad is ever ready), grant (every ad loads,\n"
          "                     shows for 3 s and grants its reward) or skip (rewarded ads close before the reward)\n"
          "  --scene NAME       start in the named scene instead of the splash (development)\n"
+         "  --clock DATE       start the game's wall clock at that local date and time, \"MM/dd/yyyy HH:mm:ss\";\n"
+         "                     it then follows game time (default: the machine's clock)\n"
          "commands: " + std::string(kCommandSummary) + "\n";
 }
 
@@ -56,7 +58,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       continue;
     }
     if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir" ||
-        a == "--ads" || a == "--scene") {
+        a == "--ads" || a == "--scene" || a == "--clock") {
       if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
       const std::string& v = args[++i];
       if (a == "--seed") {
@@ -69,6 +71,9 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
           return fail("option --seconds needs a number of seconds from 0 to " +
                       std::to_string(static_cast<int>(kMaxSeconds)) + ", got '" + v + "'");
         o.seconds = s;
+      } else if (a == "--clock") {
+        o.clock = host::DateTime::parse(v);
+        if (!o.clock) return fail("option --clock needs a date and time \"MM/dd/yyyy HH:mm:ss\", got '" + v + "'");
       } else if (a == "--ads") {
         if (!host::parseAdStandInMode(v, o.ads)) return fail("option --ads needs none, grant or skip, got '" + v + "'");
       } else if (v.empty()) {

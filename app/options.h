@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/clock.h"
 #include "host/services/ad_mediation.h"
 
 namespace app {
@@ -19,6 +20,7 @@ struct Options {
   std::string contentDir;    // empty: the default content folder
   host::AdStandInMode ads = host::AdStandInMode::None;  // how the ad stand-in serves ads
   std::string scene;         // empty: the game's start scene (the splash)
+  std::optional<host::DateTime> clock;  // the wall clock's local start; empty: the machine's clock
   bool help = false;
 };
 

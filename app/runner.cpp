@@ -11,12 +11,15 @@
 #include "app/screen_view.h"
 #include "content/content_dir.h"
 #include "content/scenes.h"
+#include "host/application.h"
+#include "host/clock.h"
 #include "host/engine.h"
 #include "host/files.h"
 #include "host/log.h"
 #include "host/input.h"
 #include "host/services/analytics.h"
 #include "host/text_escape.h"
+#include "host/services/share.h"
 #include "host/ui/ui.h"
 #include "match/MatchLine.h"
 
@@ -114,6 +117,7 @@ int Runner::start() {
 
   engine_ = std::make_unique<host::Engine>();
   pace_ = std::make_unique<Pace>();
+  if (options_.clock) installClock();
   host::SceneManager::addSceneLoaded([this](host::Scene s, host::LoadSceneMode mode, const std::string& loaded) {
     out_ << "scene loaded: " << loaded;
     if (loaded != s.name()) out_ << " (merged into " << s.name() << ")";
@@ -271,6 +275,11 @@ bool Runner::execute(const Command& c) {
       reportScreens();
       return !stop_;
     }
+    case CommandKind::Clock:
+      clockShift_ += c.seconds;
+      installClock();
+      out_ << "clock: " << host::WallClock::localNow().format() << "\n";
+      return true;
     case CommandKind::Quit:
       return false;
   }
@@ -306,6 +315,7 @@ void Runner::stepFrame() {
     std::this_thread::sleep_until(pace_->start + std::chrono::duration<double>(paceFrames_ * kFrame));
   }
   engine_->step(kFrame);
+  reportOutside();
   if (engine_->quitting()) stop_ = true;
   if (!out_) stop_ = true;  // the output was closed: the end of the run, in order
 }
@@ -322,7 +332,41 @@ void Runner::letGo(host::Button& b) {
   reportScreens();
 }
 
-void Runner::reportScreens() { host::Screens::current().refresh(); }
+void Runner::reportScreens() {
+  host::Screens::current().refresh();
+  reportOutside();
+}
+
+void Runner::reportOutside() {
+  constexpr size_t kShown = 1024;  // bytes of each shown part
+  const auto& shares = host::Share::requests();
+  for (; sharesShown_ < shares.size(); ++sharesShown_) {
+    const host::ShareRequest& r = shares[sharesShown_];
+    out_ << "share: " << host::escaped(r.stream, kShown) << " (" << host::escaped(r.type, kShown) << ") subject "
+         << host::quoted(r.subject, kShown) << " text " << host::quoted(r.text, kShown) << "\n";
+  }
+  const auto& urls = host::Application::openedUrls();
+  for (; urlsShown_ < urls.size(); ++urlsShown_) out_ << "url opened: " << host::escaped(urls[urlsShown_], kShown) << "\n";
+}
+
+void Runner::installClock() {
+  if (clockInstalled_) return;
+  clockInstalled_ = true;
+  bool fromOption = options_.clock.has_value();
+  host::WallClock::TimePoint start{};
+  if (fromOption) {
+    // The zone's offset on that date, kept for the run.
+    host::WallClock::setFixed(*options_.clock);
+    int offset = host::WallClock::utcOffsetMinutes();
+    host::WallClock::setUtcOffsetMinutes(offset);
+    start = host::WallClock::fromUtc(options_.clock->addSeconds(-60LL * offset));
+  }
+  host::WallClock::set([this, fromOption, start] {
+    auto shift = std::chrono::duration_cast<host::WallClock::TimePoint::duration>(
+        std::chrono::duration<double>(clockShift_ + (fromOption ? gameTime() : 0)));
+    return (fromOption ? start : std::chrono::system_clock::now()) + shift;
+  });
+}
 
 void Runner::finish() {
   engine_->quit();
@@ -333,6 +377,10 @@ void Runner::finish() {
     if (status_ == 0) status_ = 3;
   }
   out_.flush();
+  if (clockInstalled_) {
+    host::WallClock::set(nullptr);
+    host::WallClock::clearUtcOffset();
+  }
   engine_.reset();
   closeLogFile();
 }

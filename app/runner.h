@@ -51,6 +51,10 @@ class Runner {
   void letGo(host::Button& b);
   bool timeUp() const;
   double gameTime() const;
+  // The wall clock: from --clock on game time, moved on by the clock command.
+  void installClock();
+  // Prints the shares and opened addresses recorded since the last call.
+  void reportOutside();
 
   Options options_;
   std::ostream& out_;
@@ -65,6 +69,9 @@ class Runner {
   long long paceFrames_ = 0;
   struct Pace;
   std::unique_ptr<Pace> pace_;
+  double clockShift_ = 0;  // seconds the clock command moved the wall clock on
+  bool clockInstalled_ = false;
+  size_t sharesShown_ = 0, urlsShown_ = 0;
 };
 
 }  // namespace app

@@ -183,6 +183,7 @@ TEST_F(Binary, BadOptionsChangeNothing) {
                                                                   (dir / "no-such-content").string() + "' does not exist"},
       {{"--ads", "always"}, "option --ads needs none, grant or skip, got 'always'"},
       {{"--scene", "Nowhere"}, "there is no scene named 'Nowhere'"},
+      {{"--clock", "tomorrow"}, "option --clock needs a date and time \"MM/dd/yyyy HH:mm:ss\", got 'tomorrow'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -440,4 +441,16 @@ TEST_F(Binary, MatchCommandDescribesTheRunningMatch) {
                         "state PREPARE_TO_KICK_OFF, minute 0, score 0-0, time scale 1, ball a, controlled none\n"});
   EXPECT_FALSE(has(r.out, "[error]")) << r.out;
   EXPECT_FALSE(has(r.out, "[warning]")) << r.out;
+}
+
+TEST_F(Binary, TheClockStartsAtTheGivenMomentFollowsGameTimeAndMovesOn) {
+  RunResult r = script("wait 10\nclock +86400\nclock +0.5\nwait 0.5\nclock +0\n", {"--clock", "06/30/2026 10:00:00"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  expectInOrder(r.out, {"clock: 07/01/2026 10:00:10\n", "clock: 07/01/2026 10:00:10\n", "clock: 07/01/2026 10:00:11\n"});
+  for (const char* bad : {"clock 5", "clock +", "clock +-3", "clock +x"}) {
+    SCOPED_TRACE(bad);
+    RunResult b = script(std::string(bad) + "\n");
+    EXPECT_EQ(b.status, 2);
+    EXPECT_TRUE(has(b.err, "clock needs a plus sign and a number of seconds")) << b.err;
+  }
 }
