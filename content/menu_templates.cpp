@@ -37,7 +37,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
       {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
-      {"specialOfferPanel", "SpecialOfferPanel", "", {"SPECIAL OFFER"}, {{"ClaimButton", "CLAIM"}, {"CloseButton", "CLOSE"}}},
       {"Menu_InAppPpUp", "InAppPopUp", "", {"UNLOCK ALL"}, {{"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
       {"bomb", "Bomb", "", {}, {}, false},
       {"BombPrintsSprite", "BombPrints", "", {}, {}, false},

@@ -15,6 +15,7 @@ void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.rateMenu = rateTemplate();
   factory.fortuneWheel = wheelTemplate();
   factory.GiftMenu = giftTemplate();
+  factory.specialOfferPanel = offerTemplate();
   factory.iosNativeRateDialog = iosRateRelayTemplate();
 }
 

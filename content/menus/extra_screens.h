@@ -33,6 +33,9 @@ host::PrefabRef trophyRoomTemplate();
 // "GiftMenu": the gift drawn for one rewarded ad, with its claim and no-thanks buttons.
 host::PrefabRef giftTemplate();
 
+// "specialOfferPanel": squad models, one in the special kit, with claim and close buttons.
+host::PrefabRef offerTemplate();
+
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);
 // Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).
