@@ -196,3 +196,37 @@ TEST_F(MatchController, WaitPlayingReturnsToPlayAfterThreeTenths) {
   EXPECT_EQ(game->state, CoreGame::PLAYING);
   EXPECT_EQ(game->timeWaiting, 0);
 }
+
+TEST_F(MatchController, ControlsTutorialKicksOffWhileTheOpponentsLeaveOnePerStep) {
+  GameConstants::TutorialOnHai = true;
+  int hudStarts = 0, tutorialSteps = 0;
+  MatchSeams::hudMatchStart = [&](bool tutorial) { hudStarts += tutorial ? 1 : 100; };
+  MatchSeams::hudTutorialStep = [&] { ++tutorialSteps; };
+  loadMatch();
+  EXPECT_EQ(hudStarts, 1);
+  EXPECT_EQ(game->state, CoreGame::TRAINING_MODE);
+  EXPECT_EQ(host::Time::timeScale(), 1) << "the kick-off placement undoes the tutorial's time scale 0";
+  frames(15);  // 12 physics steps
+  EXPECT_GE(tutorialSteps, 10);
+  for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(opp(i).gameObject().activeSelf()) << i;
+  EXPECT_EQ(own(1).state, Player::KICK_OFFER);
+  EXPECT_EQ(ball->owner.get(), &own(1).gameObject());
+  host::Input::pressKey(host::KeyCode::Z);
+  for (int f = 0; f < 6 && game->state != CoreGame::PLAYING; ++f) frames(1);
+  EXPECT_EQ(game->state, CoreGame::PLAYING);
+  EXPECT_TRUE(host::Log::contains(".... in training mode player"));
+}
+
+TEST_F(MatchController, InMatchCutScenesComeFromTheFactoryTableByKind) {
+  loadMatch();
+  InstantiateMenuManager& factory = *InstantiateMenuManager::mInstance;
+  game->LoadCutScene(CutSceneStates::HalfTime);
+  EXPECT_EQ(game->curCutScene.get(), nullptr) << "no half-time cut-scene in the table: nothing is made";
+  factory.cutScenes.push_back({host::makePrefab("HalfTimeCutScene", [](host::GameObject&) {}), CutSceneStates::HalfTime});
+  game->LoadCutScene(CutSceneStates::HalfTime);
+  ASSERT_NE(game->curCutScene.get(), nullptr);
+  EXPECT_EQ(game->curCutScene->name(), "HalfTimeCutScene");
+  host::GameObject* made = game->curCutScene.get();
+  game->LoadCutScene(CutSceneStates::GoalWin2);
+  EXPECT_EQ(game->curCutScene.get(), made);
+}
