@@ -68,7 +68,9 @@ TEST_F(Console, SignalsEndTheRunInOrderWithTheirStatus) {
   int plays = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown);
-    ChildProcess p(demo(), dir.path);
+    const fs::path files = fs::path(dir.path) / ("child-" + std::to_string(c.sig));  // no stale output
+    fs::create_directories(files);
+    ChildProcess p(demo(), files);
     ASSERT_TRUE(p.send("click Play\n"));  // written to the store only when the run ends
     std::atomic<bool> stop{false};
     std::thread flood([&] {
@@ -76,7 +78,7 @@ TEST_F(Console, SignalsEndTheRunInOrderWithTheirStatus) {
       while (!stop && p.send(chunk)) {
       }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_TRUE(p.waitForOutput("Play pressed")) << p.out().substr(0, 2000);
     p.signal(c.sig);
     const int status = p.wait(20);
     stop = true;
