@@ -1,6 +1,7 @@
 #include "content/menus/shop_screens.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
+#include "competitions/SquadLoaders.h"
 #include "host/animation/animator.h"
 #include "host/animation/legacy_animation.h"
 #include "host/render.h"
@@ -166,7 +167,7 @@ host::PrefabRef customizationShopTemplate() {
       panel.SetActive(false);
       panels.push_back(&panel);
     }
-    addButton(root, "PanelBackButton", "ALL ITEMS").onClick.AddBinding(&root, "panelBackButton");
+    addButton(root, "PanelBackButton", "CATEGORIES").onClick.AddBinding(&root, "panelBackButton");
 
     host::GameObject& ball = addChild(root, "BallPreview");
     auto& ballImage = ball.AddComponent<host::Image>();
@@ -187,15 +188,18 @@ host::PrefabRef customizationShopTemplate() {
     host::Button& unlockAll = addButton(root, "UnlockAllButton", "");
     unlockAll.onClick.AddBinding(&root, "BuyAllItemInThisPanel");
     host::Text* unlockAllCaption = unlockAll.transform().GetChild(0)->gameObject().GetComponent<host::Text>();
-    host::Text& grantCaption = addText(root, "WatchAdText", "");
-    host::Text& watched = addText(root, "currentWatchAdd", "0");
-    host::Text& needed = addText(root, "totalAdToWatch", "");
+    host::GameObject& grant = addChild(root, "WholePanelGrant");
+    host::Text& grantCaption = addText(grant, "WatchAdText", "");
+    host::Text& watched = addText(grant, "currentWatchAdd", "0");
+    addText(grant, "Of", "ads of");
+    host::Text& needed = addText(grant, "totalAdToWatch", "");
     host::Button& next = addButton(root, "NextButton", "NEXT");
     next.onClick.AddBinding(&root, "NextbuttonClicked");
 
     host::GameObject& skills = skillsPanel(root);
     skills.SetActive(false);
 
+    root.AddComponent<TeamLineUpManager>();  // the squad names, loaded first
     auto& shop = root.AddComponent<UniversalPlayerCustomizationListener>();
     shop.ButtonPanelList = panels;
     shop.SelectedButton = highlights;

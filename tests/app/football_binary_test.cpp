@@ -1,8 +1,11 @@
 // The football executable end to end: options, commands and their errors.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -453,4 +456,56 @@ TEST_F(Binary, TheClockStartsAtTheGivenMomentFollowsGameTimeAndMovesOn) {
     EXPECT_EQ(b.status, 2);
     EXPECT_TRUE(has(b.err, "clock needs a plus sign and a number of seconds")) << b.err;
   }
+}
+
+TEST_F(Binary, ShopPurchasesAndSkillStepsAreKeptForTheNextRun) {
+  fs::create_directories(data);
+  writeFile(data / "prefs.txt", "# football preferences 1\ni\tCOINS_KEY\t500\nend\n");
+  const std::vector<std::string> menus = {"--scene", "MainMenuScene"};
+  RunResult first = script(
+      "wait 2\nclick CustomizeButton\nwait 0.5\nclick 3\nclick UnlockSprite\nwait 3\nexpect 400\n"
+      "click SkillsButton\nwait 1\nclick addAttack\nwait 1\nexpect 40%\nwait 2\nexpect 360\n",
+      {}, menus);
+  ASSERT_EQ(first.status, 0) << first.out;
+  expectInOrder(first.out, {"coins -100 customisation ShirtPanel 3 -> 400", "coins -40 skill Attack of squad player 0 -> 360"});
+
+  RunResult second = script("wait 2\nexpect 360\nclick CustomizeButton\nwait 0.5\nclick SkillsButton\nwait 1\nexpect 40%\n",
+                            {}, menus);
+  ASSERT_EQ(second.status, 0) << second.out;
+  const std::string prefs = readFile(data / "prefs.txt");
+  for (const char* kept : {"i\tShirtPanel_2\t1\n", "i\tShirtPanel_\t2\n", "i\tCOINS_KEY\t360\n", "f\t0_Attack\t40\n"})
+    EXPECT_TRUE(has(prefs, kept)) << kept << "\n" << prefs;
+  EXPECT_FALSE(has(prefs, "ShirtPanel_3")) << "entry 3 is item index 2";
+}
+
+TEST_F(Binary, AKillDuringACoinFlightLosesNeitherTheCoinsNorTheItem) {
+  fs::create_directories(data);
+  writeFile(data / "prefs.txt", "# football preferences 1\ni\tCOINS_KEY\t500\nend\n");
+  writeFile(dir / "script.txt",
+            "wait 2\nclick EditPlayerButton\nwait 0.2\nclick ShirtsTab\nclick Lock3\nclick UnlockButton\nwait 30\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string out = (dir / "out.txt").string();
+    std::freopen(out.c_str(), "w", stdout);
+    std::freopen(out.c_str(), "a", stderr);
+    const std::string d = data.string(), s = (dir / "script.txt").string();
+    execl(FOOTBALL_BINARY, FOOTBALL_BINARY, "--data-dir", d.c_str(), "--scene", "MainMenuScene", "--script", s.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  // In real time: the card is paid and stored at the tap; the flight that shows it lasts over a second.
+  bool paid = false;
+  for (int i = 0; i < 1000 && !paid; ++i) {
+    paid = has(readFile(data / "prefs.txt"), "COINS_KEY\t440");
+    if (!paid) usleep(10000);
+  }
+  kill(child, SIGKILL);
+  int raw = 0;
+  waitpid(child, &raw, 0);
+  ASSERT_TRUE(paid) << readFile(dir / "out.txt");
+  EXPECT_TRUE(WIFSIGNALED(raw));
+  const std::string prefs = readFile(data / "prefs.txt");
+  EXPECT_TRUE(has(prefs, "i\tShirtPanel_3\t1\n")) << prefs;
+  EXPECT_TRUE(has(prefs, "i\tShirtPanel_\t3\n")) << prefs;
 }
