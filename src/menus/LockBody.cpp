@@ -48,20 +48,23 @@ void LockBody::unlockThisMode(host::GameObject* lock) {
   UniformSelectionMenu* picker = locksABall() ? nullptr : UniformSelectionMenu::instance.get();
   if (picker) price = kitPrice(*n).value_or(price);
   else price = kBallPrice;
-  const std::string reason = locksABall() ? host::str("ball ", *n) : host::str("kit ", *n);
-  if (!shop::pay(price, reason)) {
+  const bool ball = locksABall();
+  const std::string reason = ball ? host::str("ball ", *n) : host::str("kit ", *n);
+  const int item = *n;
+  auto grant = [ball, item] {
+    if (ball) items::own(items::Kind::Balls, item);
+    else items::ownKit(item);
+  };
+  if (!shop::buy(price, reason, grant)) {
     GameConstants::neededCoins = price;
     if (picker) picker->offerKit(*n);
     else shop::showInsufficientCoins(price);
     return;
   }
-  if (locksABall()) items::own(items::Kind::Balls, *n);
-  else items::ownKit(*n);
   if (picker) {
     picker->setShirt(*n);
     picker->playVfx();
   }
-  screens::refreshHeaderCoins();
   gameObject().SetActive(!owned(*n));
 }
 

@@ -267,19 +267,22 @@ void PlayerCustomizationMenu::UnlockItem() {
     return;
   }
   host::Ref<CardProperities> bought(card);
-  const bool paid = shop::payWithFlight(price, UnlockButton ? &UnlockButton->transform() : nullptr,
+  const int item = *k;
+  auto grant = [this, item] {
+    items::own(PrefsValue, item);
+    if (items::kindOf(PrefsValue) == items::Kind::Hairs) {
+      items::setHairBought(currentSelectedPlayer);
+      items::setSelectedHair(currentSelectedPlayer, item);
+    }
+    items::wear(PrefsValue, item);
+  };
+  const bool paid = shop::buyWithFlight(price, host::str("outfit ", PrefsValue, item), grant,
+                                        UnlockButton ? &UnlockButton->transform() : nullptr,
                                         [self = host::Ref<PlayerCustomizationMenu>(this), bought] {
                                           if (self && bought) self->StartCoroutine(self->unlockEffectRoutine(bought));
-                                        },
-                                        host::str("outfit ", PrefsValue, *k));
+                                        });
   if (!paid) return;
-  items::own(PrefsValue, *k);
-  tryOn(*k);
-  if (items::kindOf(PrefsValue) == items::Kind::Hairs) {
-    items::setHairBought(currentSelectedPlayer);
-    items::setSelectedHair(currentSelectedPlayer, *k);
-  }
-  items::wear(PrefsValue, *k);
+  tryOn(item);
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
   card->SetButtonLock();
   if (card->lockedButton) card->lockedButton->setInteractable(false);
@@ -424,14 +427,13 @@ void PlayerCustomizationMenu::improveSkillsButtonClicked() {
                        : currentSkiil == SkillsType::Attack ? addAttack.get()
                                                             : addPower.get();
   // The step is paid and stored at the tap; the flight to the plus button only shows the coins going.
-  auto payWithFlight = [this, plus](int price, const std::string& reason) {
-    return shop::payWithFlight(price, plus ? &plus->transform() : nullptr,
+  auto buyWithFlight = [this, plus](int price, const std::string& reason, const std::function<void()>& grant) {
+    return shop::buyWithFlight(price, reason, grant, plus ? &plus->transform() : nullptr,
                                [self = host::Ref<PlayerCustomizationMenu>(this)] {
                                  if (self) self->loadSkillsInStyle();
-                               },
-                               reason);
+                               });
   };
-  switch (squadskills::raise(currentSkiil, payWithFlight)) {
+  switch (squadskills::raise(currentSkiil, buyWithFlight)) {
     case squadskills::Step::Raised:
       curSkillOb = plus;
       break;

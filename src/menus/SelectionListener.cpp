@@ -78,13 +78,14 @@ void SelectionListener::UnlockItem() {
   CardProperities* card = selectedCard.get();
   auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
   if (!k || owned(*k)) return;
-  if (!shop::pay(pricePerItem, host::str("ball ", *k))) {
+  const int ball = *k;
+  if (!shop::buy(pricePerItem, host::str("ball ", ball), [this, ball] {
+        items::own(PrefsValue, ball);
+        items::selectBall(ball);
+      })) {
     shop::showInsufficientCoins(CoinLedger::shortfall(pricePerItem));
     return;
   }
-  screens::refreshHeaderCoins();
-  items::own(PrefsValue, *k);
-  items::selectBall(*k);
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
   if (ballPreviewLockImage) ballPreviewLockImage->SetActive(false);
   if (host::Button* own = card->cardButton()) {

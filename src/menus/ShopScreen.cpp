@@ -20,19 +20,29 @@ void bindHeaderBack(const host::Component& screen, std::function<void()> action,
     factory->SetHeaderBack(std::move(action), &screen.gameObject(), factory->templateNamed(templateField));
 }
 
-bool pay(int price, std::string_view reason) { return CoinLedger::pay(price, reason); }
+bool buy(int price, std::string_view reason, const std::function<void()>& grant) {
+  if (price < 0 || CoinLedger::shortfall(price) > 0) return false;
+  if (grant) grant();
+  if (!CoinLedger::pay(price, reason)) host::Log::Error(host::str("The price of ", reason, " was not charged"));
+  screens::refreshHeaderCoins();
+  return true;
+}
 
-bool payWithFlight(int price, host::Transform* destination, std::function<void()> onDone, std::string_view reason) {
+bool buyWithFlight(int price, std::string_view reason, const std::function<void()>& grant,
+                   host::Transform* destination, std::function<void()> onLanded) {
   auto* factory = InstantiateMenuManager::mInstance.get();
   if (!factory) {
-    if (!CoinLedger::pay(price, reason)) return false;
-    screens::refreshHeaderCoins();
-    if (onDone) onDone();
+    if (!buy(price, reason, grant)) return false;
+    if (onLanded) onLanded();
     return true;
   }
+  if (price < 0 || CoinLedger::shortfall(price) > 0) return false;
+  if (grant) grant();
   HeaderMenuListener* header = screens::header();
   host::Transform* start = header ? header->coinPosition.get() : nullptr;
-  return factory->ShowAndDragCoins(price, start, destination, std::move(onDone), true, false, reason);
+  if (!factory->ShowAndDragCoins(price, start, destination, std::move(onLanded), true, false, reason))
+    host::Log::Error(host::str("The price of ", reason, " was not charged"));
+  return true;
 }
 
 void showInsufficientCoins(int needed, std::optional<std::string> description) {

@@ -13,11 +13,14 @@ namespace shop {
 
 // The header's back button runs action from now on; the screen is the current one under the template.
 void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField);
-// Charges price through the coin ledger; false, and nothing charged, when the balance is short.
-bool pay(int price, std::string_view reason);
-// Pays price and flies the coins from the header's coin position to destination to show it;
-// onDone runs once the coins have landed. False, and nothing paid or flown, when the balance is short.
-bool payWithFlight(int price, host::Transform* destination, std::function<void()> onDone, std::string_view reason);
+// A purchase: grant stores the item, then the coin ledger charges the price. The grant's writes come
+// first, so a run cut short between the two never takes the coins without the item. False, with
+// nothing granted or charged, when the balance is short of the price.
+bool buy(int price, std::string_view reason, const std::function<void()>& grant);
+// The same, then the coins fly from the header's coin position to destination to show the charge;
+// onLanded runs once they have landed.
+bool buyWithFlight(int price, std::string_view reason, const std::function<void()>& grant,
+                   host::Transform* destination, std::function<void()> onLanded);
 // Opens the insufficient-coins dialog showing needed (and description, when given).
 void showInsufficientCoins(int needed, std::optional<std::string> description = std::nullopt);
 // A custom analytics event with one entry.

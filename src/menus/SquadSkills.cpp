@@ -47,16 +47,17 @@ void storeAll() {
   UPC::setSpeed();
 }
 
-Step raise(SquadSkill s, const Payer& pay) {
+Step raise(SquadSkill s, const Buyer& buy) {
   float& v = value(s);
   if (v >= kCap) return Step::AtCap;
-  if (CoinLedger::shortfall(UPC::updatePrice) > 0) return Step::Short;
   const std::string reason = host::str("skill ", nameOf(s), " of squad player ", UPC::playerIndex);
-  if (!(pay ? pay(UPC::updatePrice, reason) : shop::pay(UPC::updatePrice, reason))) return Step::Short;
-  v += kStep;
-  storeAll();
-  host::Prefs::Save();
-  return Step::Raised;
+  auto grant = [&v] {
+    v += kStep;
+    storeAll();
+    host::Prefs::Save();
+  };
+  const bool bought = buy ? buy(UPC::updatePrice, reason, grant) : shop::buy(UPC::updatePrice, reason, grant);
+  return bought ? Step::Raised : Step::Short;
 }
 
 std::string percent(float v) { return host::formatFloat(v) + "%"; }

@@ -25,12 +25,11 @@ void loadAll();
 void storeAll();
 
 enum class Step { Raised, AtCap, Short };
-// Charges a price (false when nothing was charged).
-using Payer = std::function<bool(int price, const std::string& reason)>;
+// A purchase of a price that stores what grant writes (shop::buy by default).
+using Buyer = std::function<bool(int price, const std::string& reason, const std::function<void()>& grant)>;
 // One step, decided at the tap: below the cap and paid, the skill rises by 10 and is stored and saved
-// at once. At the cap, or short of coins, nothing changes. Without a payer the price is charged
-// through the coin ledger.
-Step raise(SquadSkill s, const Payer& pay = {});
+// at once. At the cap, or short of coins, nothing changes.
+Step raise(SquadSkill s, const Buyer& buy = {});
 
 // A skill's value in its shortest decimal form followed by "%" ("30%").
 std::string percent(float v);

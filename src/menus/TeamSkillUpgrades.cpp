@@ -52,14 +52,15 @@ void TeamSkillUpgrades::step(Skill s) {
     return;
   }
   const int price = stepPrice(*r.value);
-  if (!shop::pay(price, host::str("gym ", r.name))) {
+  if (!shop::buy(price, host::str("gym ", r.name), [&r] {
+        *r.value += 10;
+        r.store();
+        host::Prefs::Save();
+      })) {
     difference = CoinLedger::shortfall(price);
     insufficientAmountPopUp();
     return;
   }
-  *r.value += 10;
-  r.store();
-  host::Prefs::Save();
   updateCoins();
 }
 

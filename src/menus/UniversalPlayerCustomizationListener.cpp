@@ -339,18 +339,20 @@ void UniversalPlayerCustomizationListener::UnlockButtonClicked() {
     WatchAdd();
     return;
   }
-  if (!shop::pay(kItemPrice, host::str("customisation ", storeThePanelReference, " ", storeIndex))) {
+  const int k = storeIndex;
+  const bool ball = storeThePanelReference == items::panelName(Kind::Balls);
+  if (!shop::buy(kItemPrice, host::str("customisation ", storeThePanelReference, " ", k), [this, &p, k, ball] {
+        own(p, k);
+        items::wear(p, k - 1);
+        if (ball) items::selectBall(k - 1);
+      })) {
     shop::showInsufficientCoins(CoinLedger::shortfall(kItemPrice));
     return;
   }
-  own(p, storeIndex);
   hideLockIcon(entry);
   BuyWithAd = false;
-  screens::refreshHeaderCoins();
   if (UnlockSprite) UnlockSprite->SetActive(false);
   showFrameOn(entry);
-  items::wear(p, storeIndex - 1);
-  if (storeThePanelReference == items::panelName(Kind::Balls)) items::selectBall(storeIndex - 1);
   CheckAnalyticsCondition();
   CheckIfUnlockAll();
 }

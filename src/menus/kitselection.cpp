@@ -179,15 +179,18 @@ void kitselection::UnlockItem() {
     shop::showInsufficientCoins(CoinLedger::shortfall(pricePerItem));
     return;
   }
-  const bool paid = shop::payWithFlight(pricePerItem, UnlockButton ? &UnlockButton->transform() : nullptr,
+  const int item = *k;
+  const bool paid = shop::buyWithFlight(pricePerItem, host::str("kit selection shirt ", item),
+                                        [this, item] {
+                                          items::own(PrefsValue, item);
+                                          items::wear(PrefsValue, item);
+                                        },
+                                        UnlockButton ? &UnlockButton->transform() : nullptr,
                                         [self = host::Ref<kitselection>(this)] {
                                           if (self) self->showUnlockAnimation();
-                                        },
-                                        host::str("kit selection shirt ", *k));
+                                        });
   if (!paid) return;
-  items::own(PrefsValue, *k);
-  tryOn(*k);
-  items::wear(PrefsValue, *k);
+  tryOn(item);
   card->SetButtonUnlock();
   if (card->lockedButton) card->lockedButton->setInteractable(false);
   if (host::Button* own = card->cardButton()) {

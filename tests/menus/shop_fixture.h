@@ -104,8 +104,9 @@ struct ShopFixture : ::testing::Test {
   static void expectHeaderNamesOnlyOnTheHeader() {
     for (auto* b : host::FindObjectsOfType<host::Button>(true)) {
       const std::string& n = b->gameObject().name();
-      if (n == "BackButton" || n == "SoundButton" || n == "HomeButton")
+      if (n == "BackButton" || n == "SoundButton" || n == "HomeButton") {
         EXPECT_EQ(b->transform().root().gameObject().name(), "Header") << n;
+      }
     }
   }
 
