@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/modes/drill_templates.h"
 #include "modes/MatchLevel.h"
 #include "modes/PenaltyLevel.h"
 #include "modes/TrainingLevels.h"
@@ -12,6 +13,7 @@ namespace {
 
 std::shared_ptr<MayhemLevel> drill(std::string title, std::string statement) {
   auto l = std::make_shared<TrainingLevels>();
+  l->level_SettingsObject = drillTemplate(title);
   l->title = std::move(title);
   l->statement = std::move(statement);
   return l;

@@ -36,7 +36,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"PlayerNameMenu", "PlayerNameMenu", "", {"SQUAD NAMES"}, {{"SaveButton", "SAVE"}, {"BackButton", "BACK"}}},
-      {"challengeInGameDialogue", "ChallengeInGameDialogue", "", {"CHALLENGE"}, {{"ContinueButton", "CONTINUE"}}},
       {"Menu_InAppPpUp", "InAppPopUp", "", {"UNLOCK ALL"}, {{"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
       {"bomb", "Bomb", "", {}, {}, false},
       {"BombPrintsSprite", "BombPrints", "", {}, {}, false},

@@ -106,7 +106,7 @@ void registerScenes() {
   SceneManager::Register("CutScene", -1, buildCutScene);
   registerMatchScene();
   SceneManager::Register("PenaltyScene", -1, buildPenaltyScene);
-  SceneManager::Register("Training", -1, [] { marker("Training"); });
+  SceneManager::Register("Training", -1, buildTrainingScene);
   SceneManager::Register("MapScene", -1, [] { marker("Map"); });
   SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });

@@ -76,6 +76,9 @@ host::PrefabRef ladderMenuTemplate() {
   return p;
 }
 
-void fillPracticeScreens(InstantiateMenuManager& factory) { factory.TrainingLevelsSelection = ladderMenuTemplate(); }
+void fillPracticeScreens(InstantiateMenuManager& factory) {
+  factory.TrainingLevelsSelection = ladderMenuTemplate();
+  factory.challengeInGameDialogue = drillDialogTemplate();
+}
 
 }  // namespace content
