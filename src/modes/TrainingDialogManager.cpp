@@ -11,6 +11,7 @@
 #include "host/ui/event_system.h"
 #include "host/ui/rect_transform.h"
 #include "menus/ShopScreen.h"
+#include "shell/Screens.h"
 #include "modes/ChallengeLadder.h"
 #include "modes/TextLocalize.h"
 #include "modes/TrainingManager.h"
@@ -220,7 +221,7 @@ void TrainingDialogManager::leave(const std::function<void()>& action, bool inte
   host::AudioListener::setPause(false);
   if (interstitial && ads()) ads()->ShowAd(AdController::AdType::INTERSTITIAL);
   if (action) action();
-  shop::closeScreen(*this);
+  screens::close(*this);
 }
 
 void TrainingDialogManager::LeftButtonFunction() { leave(leftButtonAction, true); }
