@@ -6,6 +6,7 @@
 #include "host/animation/legacy_animation.h"
 #include "host/render.h"
 #include "host/ui/ui.h"
+#include "menus/RotatePlayer.h"
 #include "menus/UniquePlayerCustomizationMenuListener.h"
 #include "menus/UniversalPlayerCustomizationListener.h"
 #include "menus/UnlockItem.h"
@@ -142,9 +143,11 @@ host::PrefabRef customizationShopTemplate() {
     camera->transform().setLocalPosition({0, 1.6f, -6});
     host::GameObject* spot = host::GameObject::Create("CameraSpot", &stage->transform());
     spot->transform().setLocalPosition({0, 1.4f, -3.5f});
+    host::GameObject* turntable = host::GameObject::Create("Turntable", &stage->transform());
+    turntable->AddComponent<RotatePlayer>();
     std::vector<host::Ref<host::GameObject>> skinModels;
     for (int k = 1; k <= pictureCount("skins"); ++k) {
-      host::GameObject* model = host::GameObject::Create("SkinModel" + std::to_string(k), &stage->transform());
+      host::GameObject* model = host::GameObject::Create("SkinModel" + std::to_string(k), &turntable->transform());
       model->AddComponent<host::Animator>(modelController());
       model->SetActive(k == 1);
       skinModels.push_back(model);

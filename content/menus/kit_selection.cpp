@@ -4,6 +4,7 @@
 #include "content/ui_build.h"
 #include "competitions/SquadLoaders.h"
 #include "host/ui/ui.h"
+#include "menus/RotatePlayer.h"
 #include "menus/CardProperities.h"
 #include "menus/PlayerCustomizationProperities.h"
 #include "menus/kitselection.h"
@@ -36,6 +37,7 @@ host::PrefabRef kitSelectionTemplate() {
     host::Button& watch = addButton(shirts, "WatchAdButton", "WATCH AD");
 
     host::GameObject* stage = host::GameObject::Create("Stage", &root.transform());
+    stage->AddComponent<RotatePlayer>();
     std::vector<host::Ref<PlayerCustomizationProperities>> models;
     for (int m = 0; m < 11; ++m) models.push_back(&addSquadModel(*stage, m, pictureCount("hairs")));
     for (int m = 1; m < 11; ++m) models[static_cast<size_t>(m)]->gameObject().SetActive(false);

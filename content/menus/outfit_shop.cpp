@@ -7,6 +7,7 @@
 #include "competitions/SquadLoaders.h"
 #include "host/render.h"
 #include "host/ui/ui.h"
+#include "menus/RotatePlayer.h"
 #include "menus/CardProperities.h"
 #include "menus/PlayerCustomizationMenu.h"
 #include "menus/PlayerCustomizationProperities.h"
@@ -85,6 +86,7 @@ host::PrefabRef outfitShopTemplate() {
     addText(effect, "Text", "UNLOCKED!");
 
     host::GameObject* stage = host::GameObject::Create("Stage", &root.transform());
+    stage->AddComponent<RotatePlayer>();
     std::vector<host::Ref<PlayerCustomizationProperities>> models;
     for (int m = 0; m < kSquadModels; ++m) models.push_back(&addSquadModel(*stage, m, pictureCount("hairs")));
 
