@@ -8,6 +8,7 @@
 #include "content/modes/practice_screens.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
+#include "content/match/match_rules.h"
 #include "content/match/match_scene.h"
 #include "content/menus/shop_screens.h"
 #include "content/shell/menu_shell_templates.h"
@@ -88,6 +89,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   for (const ScreenLayout& layout : screenLayouts())
     factory.setTemplate(layout.field, layout.field == "noAdsMenu" ? noVideoAlert(layout) : screenTemplate(layout));
   fillMatchTemplates(factory);
+  fillMatchDialogs(factory);
   factory.cutScenes = cutSceneTable();
   factory.mayhemLevels.assign(ladderLevels().begin(), ladderLevels().end());
   fillFactoryPictures(factory);

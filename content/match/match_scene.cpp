@@ -4,6 +4,7 @@
 
 #include "content/animation/animation_library.h"
 #include "content/animation/humanoid_rig.h"
+#include "content/match/match_rules.h"
 #include "content/match/match_tables.h"
 #include "content/match/pitch.h"
 #include "host/animation/animator.h"
@@ -337,6 +338,8 @@ void buildMatchScene() {
     p->groundEntryGatePosition = &gate.transform();
   }
   (void)ground;
+  addMatchRules({&core, &ball, &keeperOwn, &keeperOpponent, goalOwn.root, goalOpponent.root, lines, sr, ownSide,
+                 otherSide});
 }
 
 }  // namespace

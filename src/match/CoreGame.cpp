@@ -13,11 +13,13 @@
 #include "competitions/SquadLoaders.h"
 #include "competitions/TeamFlagSelection.h"
 #include "match/Ball.h"
+#include "match/BallLauncher.h"
+#include "match/GoalKeeper.h"
 #include "match/MatchSeams.h"
 #include "menus/TexturesAssignScript.h"
 #include "state/CustomizationItems.h"
 #include "presentation/Camera_Script.h"
-#include "services/PluginCallBacksManager.h"
+#include "presentation/ScorerTimeHUD.h"
 #include "shell/InstantiateMenuManager.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"
@@ -82,7 +84,9 @@ void CoreGame::ResetStatics() {
 
 CoreGame::CoreGame()
     : teamPlayersLimit(GameConstants::availablePlayersInLineUp),
-      teamOpponentLimit(GameConstants::availableOpponentsInLineUp) {}
+      teamOpponentLimit(GameConstants::availableOpponentsInLineUp) {
+  exposeRules();
+}
 
 void CoreGame::CheckNCallDelegate(const host::Event<>& action) {
   if (!action.empty()) action.raise();
@@ -152,7 +156,15 @@ void CoreGame::Awake() {
   if (!opponents.empty()) deal(opponents);
 }
 
-void CoreGame::OnEnable() { referee = host::FindWithTag("Referee"); }
+void CoreGame::OnEnable() {
+  // The one reader of the simulate flag: the match is decided before it starts.
+  if (GameConstants::isSimulate) {
+    GameConstants::isSimulate = false;
+    simulatedMatch = true;
+    gamefinished();
+  }
+  referee = host::FindWithTag("Referee");
+}
 
 void CoreGame::Start() {
   replayinitCallBack.raise();
@@ -182,10 +194,11 @@ void CoreGame::Start() {
   SetKickOffPositions();
   GameConstants::recordAMatchPlay();
   goalKeeper = goalKeeperOwn;
-  if (PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get())
-    if (receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("start");
+  MatchSeams::say("start");
   switchPlayer();
   switchAiPlayer();
+  // A simulated match is over before it starts: the sides walk off under the end cut-scene.
+  if (simulatedMatch) state = BREAK_TIME;
 }
 
 // --- the physics step ---
@@ -193,6 +206,7 @@ void CoreGame::Start() {
 void CoreGame::FixedUpdate() {
   if (isReplayPlaying) return;
   const float dt = host::Time::deltaTime();
+  CheckForRecording();
   if (host::Input::GetKeyDown(host::KeyCode::O) && !opponents.empty()) {
     isActive = !isActive;
     for (auto& o : opponents)
@@ -217,6 +231,7 @@ void CoreGame::FixedUpdate() {
   timeToChangeState -= dt;
   if (!(timeToChangeState < 0)) return;
 
+  if (stepRules(dt)) return;
   switch (state) {
     case PLAYING: stepPlaying(dt); break;
     case WAIT_PLAYING:
@@ -267,7 +282,10 @@ void CoreGame::updatePassCaption() {
   if (passButtonHUDSprite) passButtonHUDSprite->setSprite(ownHolds ? passSprite : slideSprite);
 }
 
-int CoreGame::clockMinutes() const { return MatchSeams::clockMinutes ? MatchSeams::clockMinutes() : gameTime; }
+int CoreGame::clockMinutes() const {
+  ScorerTimeHUD* clock = ScorerTimeHUD::share.get();
+  return clock ? clock->minutes : gameTime;
+}
 
 void CoreGame::stepPlaying(float dt) {
   timeToChangeTimeMatch -= dt;
@@ -277,11 +295,12 @@ void CoreGame::stepPlaying(float dt) {
   bool finalMinutes = (minutes >= 41 && minutes <= 44) || (minutes >= 85 && minutes <= 89);
   if (finalMinutes && !playedFinalSound && ControllerScript::isSoundOn()) {
     playedFinalSound = true;
-    if (PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get())
-      if (receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("lastMinutes");
+    MatchSeams::say("lastMinutes");
     if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playFinalTimeSound();
   }
 
+  // A goal being scored holds the whistle until its kick-off.
+  if (isGoalScored) return;
   if (gameTime >= 45 && bFirstHalf == 0) bFirstHalf = 1;
   if (bFirstHalf == 1 && gameTime >= 15) {
     bFirstHalf = 2;
@@ -293,13 +312,15 @@ void CoreGame::stepPlaying(float dt) {
     showHudMenu("Half Time");
     GameConstants::isHalfTimeAnimationRunning = true;
   }
+  if (gameTime >= 90 && shouldDisplaySummary && bFirstHalf == 2) fullTime();
 }
 
 void CoreGame::restKeepers(bool atStartSpot) {
-  if (!MatchSeams::restKeeper) return;
-  if (atStartSpot && !(goalKeeperOwn && goalKeeperOpponent)) return;
-  if (goalKeeperOwn) MatchSeams::restKeeper(*goalKeeperOwn, atStartSpot);
-  if (goalKeeperOpponent) MatchSeams::restKeeper(*goalKeeperOpponent, atStartSpot);
+  GoalKeeper* own = keeperOf(goalKeeperOwn);
+  GoalKeeper* other = keeperOf(goalKeeperOpponent);
+  if (atStartSpot && !(own && other)) return;
+  if (own) own->rest(atStartSpot);
+  if (other) other->rest(atStartSpot);
 }
 
 void CoreGame::stepPrepareToKickOff() {
@@ -462,7 +483,7 @@ void CoreGame::switchPlayer() {
     spot->SetParent(&chosen->transform(), false);
     spot->setLocalPosition({});
   }
-  if (MatchSeams::setLaunchTarget) MatchSeams::setLaunchTarget(myTarget.get());
+  if (BallLauncher* launcher = ball ? ball->GetComponent<BallLauncher>() : nullptr) launcher->setTarget(myTarget.get());
   headerPlayer = chosen;
   if (Player* p = Player::of(chosen)) p->state = Player::CONTROLLING;
   if (GameObject* taker = candidateToThrowIn.get()) taker->transform().LookAt(chosen->transform());
@@ -477,7 +498,7 @@ void CoreGame::switchAiPlayer() {
       aiSpot->SetParent(&o->transform(), false);
       aiSpot->setLocalPosition({});
     }
-  if (MatchSeams::setLaunchTarget) MatchSeams::setLaunchTarget(aiTarget.get());
+  if (BallLauncher* launcher = ball->GetComponent<BallLauncher>()) launcher->setTarget(aiTarget.get());
 }
 
 std::vector<int> CoreGame::GenerateRandomList(int start, int end) {

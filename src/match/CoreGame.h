@@ -24,6 +24,7 @@ class TextBase;
 
 class Ball;
 class Camera_Script;
+class GoalKeeper;
 
 class CoreGame : public host::Behaviour {
  public:
@@ -181,6 +182,60 @@ class CoreGame : public host::Behaviour {
   bool CheckIfGKisFlying(host::GameObject* /*keeper*/) const { return false; }
   // The minute the match clock shows.
   int clockMinutes() const;
+
+  // --- set pieces, goals, half time, full time and the result (CoreGameRules.cpp) ---
+  // Longest the corner kick waits for its clip event before the ball is released without it.
+  static constexpr float kCornerKickWatchdog = 3;
+  // A ball this near either goal opens the recording window.
+  static constexpr float kRecordingDistance = 30;
+  bool simulatedMatch = false;  // the match scene was loaded to simulate the match
+  bool matchFinished = false;   // full time has been handled
+  float timeInCornerKick = 0;
+  void SetCornerKickPositions();
+  void CheckForRecording();
+  void enablePlayer_BallAfterGoal();
+  void gamefinished();
+  void updateStateForSummaryMenu();
+  void PlayHalfTimeAnimation();
+  void SetupGameAfterHalf();
+  void setupTeamsAfterHalftimeGoalChange();
+  void displayMatchEndMenu();
+  void EnableScoreTimeHud();
+  void deathGameOver();
+  void SetStartPositions();
+  // A challenge level that starts in the second half: the ends are changed once.
+  void startInSecondHalf();
+  // The keeper component of either keeper object.
+  GoalKeeper* keeperOf(const host::Ref<host::GameObject>& k) const;
+  // The corner kick leaves the taker's foot: the ball flies to its target and play goes on.
+  void releaseCornerKick();
+
+ private:
+  void exposeRules();
+  bool stepRules(float dt);
+  void fullTime();
+  void stepCorner();
+  void stepCornerChasing();
+  void stepCornerDoing(float dt);
+  void stepCornerDoing2(float dt);
+  void stepSetPieceDone();
+  void stepGoalKick();
+  void stepGoalKickRunning();
+  void stepGoalKickKicking();
+  void stepThrowIn();
+  void stepThrowInChasing(float dt);
+  void stepThrowInDoing();
+  void stepFreeKick();
+  void stepPreGoal();
+  void stepGoal(float dt);
+  void stepGoalCelebrationDelay(float dt);
+  bool ownSetPiece() const;
+  void setCaption(const char* caption);
+  void showKeepers(bool shown);
+  void hideSide(const std::vector<host::Ref<host::GameObject>>& side);
+  void recordWin();
+  bool secondHalfStarted_ = false;
+  bool ownThrowIn_ = false;
 
  private:
   void stepPlaying(float dt);

@@ -1,21 +1,36 @@
 #include "match/MatchSeams.h"
 
-std::function<void(host::GameObject&, bool)> MatchSeams::restKeeper;
+#include "services/PluginCallBacksManager.h"
+
 std::function<void(bool)> MatchSeams::hudMatchStart;
 std::function<void()> MatchSeams::hudTutorialStep;
 std::function<void()> MatchSeams::hudTutorialKickOff;
 std::function<void(std::string_view, float)> MatchSeams::showNotice;
-std::function<int()> MatchSeams::clockMinutes;
-std::function<void(host::Transform*)> MatchSeams::setLaunchTarget;
 std::function<void(std::string_view)> MatchSeams::commentary;
+std::function<void(bool)> MatchSeams::hudReleaseButtons;
+std::function<void()> MatchSeams::hudTutorialGoal;
+std::function<void()> MatchSeams::hudShowScoreTime;
+std::function<int()> MatchSeams::hudPassCount;
+std::function<void(bool)> MatchSeams::hudPassButton;
+std::function<void(int)> MatchSeams::goalCamera;
+std::function<void(host::GameObject&)> MatchSeams::chooseHeaderCandidate;
+
+void MatchSeams::say(std::string_view cue) {
+  PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
+  if (receiver && receiver->isCommentaryOn && commentary) commentary(cue);
+}
 
 void MatchSeams::ResetStatics() {
-  restKeeper = nullptr;
   hudMatchStart = nullptr;
   hudTutorialStep = nullptr;
   hudTutorialKickOff = nullptr;
   showNotice = nullptr;
-  clockMinutes = nullptr;
-  setLaunchTarget = nullptr;
   commentary = nullptr;
+  hudReleaseButtons = nullptr;
+  hudTutorialGoal = nullptr;
+  hudShowScoreTime = nullptr;
+  hudPassCount = nullptr;
+  hudPassButton = nullptr;
+  goalCamera = nullptr;
+  chooseHeaderCandidate = nullptr;
 }

@@ -1,6 +1,6 @@
-// Calls from the match core into match parts that answer them from elsewhere: the keepers, the
-// in-match HUD, the match clock, the ball launcher and the commentary. Each
-// is empty until the part that answers it sets it; the core skips an empty one.
+// Calls from the match into parts that answer them from elsewhere: the in-match HUD, the goal
+// cameras, the footballer's header choice and the commentary. Each is empty
+// until the part that answers it sets it; the match skips an empty one.
 #pragma once
 
 #include <functional>
@@ -12,8 +12,6 @@ class Transform;
 }  // namespace host
 
 struct MatchSeams {
-  // A keeper to rest: at his start spot (the kick-off preparation) or where he stands.
-  static std::function<void(host::GameObject& keeper, bool atStartSpot)> restKeeper;
   // The HUD at the start of the match: the controls tutorial's prompts, or the normal controls.
   static std::function<void(bool tutorial)> hudMatchStart;
   // Every step of the tutorial kick-off: the kick and sprint buttons hidden.
@@ -22,12 +20,25 @@ struct MatchSeams {
   static std::function<void()> hudTutorialKickOff;
   // A short notice on the HUD for that many seconds.
   static std::function<void(std::string_view text, float seconds)> showNotice;
-  // The minute the match clock shows (unset: the published match minute).
-  static std::function<int()> clockMinutes;
-  // The ball launcher's landing target.
-  static std::function<void(host::Transform* target)> setLaunchTarget;
   // A commentary cue by its state name ("start", "lastMinutes").
   static std::function<void(std::string_view cue)> commentary;
+
+  // The HUD's sprint button released, and with allButtons its pass and kick buttons too.
+  static std::function<void(bool allButtons)> hudReleaseButtons;
+  // A goal in the controls tutorial: its completion text, shoot hint and kick pointer hidden.
+  static std::function<void()> hudTutorialGoal;
+  // The tutorial is over: the score bar, the clock and the sprint button shown.
+  static std::function<void()> hudShowScoreTime;
+  // The tutorial's count of passes, and the HUD's pass button shown or hidden.
+  static std::function<int()> hudPassCount;
+  static std::function<void(bool shown)> hudPassButton;
+  // The goal camera the replay starts with (1 or 2).
+  static std::function<void(int camera)> goalCamera;
+  // A corner taker picks the team-mate to head his cross.
+  static std::function<void(host::GameObject& taker)> chooseHeaderCandidate;
+
+  // A commentary cue, when the commentary switch is on.
+  static void say(std::string_view cue);
 
   // Every seam empty (tests).
   static void ResetStatics();

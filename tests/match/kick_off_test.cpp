@@ -162,7 +162,10 @@ TEST_F(MatchController, FinalMinutesSoundOnceAt41AndAgainAt85OnlyAfterTheSummary
   frames(2);
   const std::string clip = "FinalWhistleCrowd";
   auto playAt = [&](int minute) {
-    CoreGame::gameTime = minute;
+    ScorerTimeHUD* clock = ScorerTimeHUD::share.get();
+    ASSERT_NE(clock, nullptr);
+    clock->timeMatch = minute * 60.f;
+    clock->UpdateTime();
     game->bFirstHalf = 2;  // no half-time hand-over in this test
     game->state = CoreGame::PLAYING;
     frames(3);

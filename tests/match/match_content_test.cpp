@@ -113,8 +113,11 @@ TEST_F(MatchScene, BuildsWithTheFixedPitchAndTheTagsTheMatchFindsThingsBy) {
   ASSERT_NE(ball->blobPlayerSelected.get(), nullptr);
   EXPECT_EQ(ball->blobPlayerSelected->gameObject().tag(), "PlayerSelected");
   for (const char* corner : {"Corner_1", "Corner_2", "Corner_3", "Corner_4"}) EXPECT_NE(host::Find(corner), nullptr);
-  EXPECT_FLOAT_EQ(host::FindWithTag("GoalKeeper")->transform().position().z, 48);
-  EXPECT_FLOAT_EQ(host::FindWithTag("GoalKeeper_Opponent")->transform().position().z, -48);
+  // The keepers stand at +48 and -48, shifted by their sides' defence.
+  EXPECT_FLOAT_EQ(host::FindWithTag("GoalKeeper")->transform().position().z,
+                  48 + (50 - GameConstants::PLAYER_DEFENCE_VALUE) / 100);
+  EXPECT_FLOAT_EQ(host::FindWithTag("GoalKeeper_Opponent")->transform().position().z,
+                  -48 - (50 - GameConstants::ENEMY_DEFENCE_VALUE) / 100);
   EXPECT_EQ(ball->transform().lossyScale(), host::Vector3::one()) << "ball-local distances are world distances";
   EXPECT_EQ(CoreGame::inGame->gameObject().tag(), "MainCamera");
   // Every corner ball lies on the pitch: 0.5 towards +x for "Corner_1", towards -x for the others.

@@ -19,10 +19,16 @@
 #include "match/CoreGame.h"
 #include "match/MatchSeams.h"
 #include "match/Player.h"
+#include "match/Goal.h"
+#include "match/GoalKeeper.h"
+#include "match/CoreLevels.h"
+#include "presentation/GoalHud.h"
+#include "presentation/ScorerTimeHUD.h"
 #include "menus/TexturesAssignScript.h"
 #include "services/ServicesState.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
+#include "state/GameConstants.h"
 #include "state/GameState.h"
 
 struct MatchFixture : ::testing::Test {
@@ -56,6 +62,11 @@ struct MatchFixture : ::testing::Test {
     MatchSeams::ResetStatics();
     Player::MoveNow.clear();
     Ball::share = nullptr;
+    Goal::ResetStatics();
+    GoalHud::ResetStatics();
+    ScorerTimeHUD::share = nullptr;
+    CoreLevels::instance = nullptr;
+    GoalKeeper::keeperThrow = false;
   }
 
   // Loads the match scene and runs until its controller has started (its first step not yet run).
