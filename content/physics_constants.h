@@ -9,11 +9,12 @@ namespace content {
 inline constexpr float kBallRadius = 0.11f;
 // Mass of the ball's body, shared by the match, the penalty and the drill scenes. The game gives the
 // ball impulses rather than speeds, and this mass turns them into flights (drag 0.5 in open play):
-// a slide tackle's 25 forward + 30 up pokes it about 11 ahead and 4 high; a goal kick's
-// 80 forward + 50 up carries it from the goal area to about the centre spot; a spring's 25 is a
-// firm knock of about 8 units/s; a keeper's throw of (receiver - ball) x 8 reaches a team-mate
-// 5 away at about 13 units/s. Shots that set the velocity directly do not depend on it.
-inline constexpr float kBallMass = 3.f;
+// a slide tackle's 25 forward + 30 up pokes it about 15 ahead and 5 high; a goal kick's
+// 80 forward + 50 up carries it from the goal area to about 7 past the centre line, into the far
+// half (at 3 it fell 4 short of the centre line); a spring's 25 is a firm knock of about
+// 10 units/s; a keeper's throw of (receiver - ball) x 8 reaches a team-mate 5 away at about
+// 16 units/s. Shots that set the velocity directly do not depend on it.
+inline constexpr float kBallMass = 2.5f;
 // Bounciness of the ball's material; a bounce keeps about this fraction of the closing speed
 // (averaged with the surface's), so the rebound height goes with its square.
 inline constexpr float kBallBounciness = 0.6f;

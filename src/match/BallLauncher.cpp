@@ -42,6 +42,7 @@ bool BallLauncher::Launch() {
   host::Rigidbody* body = rb.get();
   if (!body) body = GetComponent<host::Rigidbody>();
   if (!body) return false;
+  rb = body;
   LaunchData data = CalculateLaunchData();
   if (!data.valid) {
     host::Log::Error(host::str("No arc reaches the launch target from here (height ", height, ", gravity ", gravity,
@@ -49,10 +50,20 @@ bool BallLauncher::Launch() {
     return false;
   }
   host::Physics::setGravity({0, gravity, 0});
+  body->setIsKinematic(false);
   body->setUseGravity(true);
+  if (restore_) StopCoroutine(restore_);
+  else dragBefore_ = body->drag();
   body->setDrag(0);
   body->setVelocity(data.initialVelocity);
+  restore_ = StartCoroutine(restoreDrag(data.timeToTarget));
   return true;
+}
+
+host::Routine BallLauncher::restoreDrag(float after) {
+  co_await host::WaitForSeconds(after);
+  if (host::Rigidbody* body = rb.get()) body->setDrag(dragBefore_);
+  restore_ = {};
 }
 
 void BallLauncher::Update() {

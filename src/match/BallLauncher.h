@@ -1,5 +1,6 @@
 // Flies the ball on a ballistic arc to a target: it rises height above its start and comes down on
-// the target. Corner kicks and throw-ins use it.
+// the target. Corner kicks and throw-ins use it. The arc is flown without drag; once it is over the
+// ball has its drag back.
 #pragma once
 
 #include "host/behaviour.h"
@@ -36,5 +37,8 @@ class BallLauncher : public host::Behaviour {
   static LaunchData arc(host::Vector3 start, host::Vector3 to, float h, float g);
 
  private:
+  host::Routine restoreDrag(float after);
   host::Ref<host::LineRenderer> path_;
+  host::RoutineId restore_;
+  float dragBefore_ = 0;
 };

@@ -1,0 +1,270 @@
+// Set pieces: who restarts after the ball crosses an end line, the line triggers and their 2 s
+// pause, the corner chain, the throw-in's aim and button, and the ballistic launcher.
+#include "match_fixture.h"
+
+#include <cmath>
+
+#include "content/match/pitch.h"
+#include "host/physics/physics.h"
+#include "match/BallLauncher.h"
+
+using host::Vector3;
+
+namespace {
+
+struct SetPieces : MatchFixture {
+  void still() {
+    loadMatch();
+    frames(2);
+    game->state = CoreGame::GAME_OVER;
+    ball->owner = nullptr;
+  }
+  void step() { e.step(0.02); }
+  host::GameObject& line(const char* name) { return *host::Find(name); }
+  // The ball rolling out over a line, last touched by who.
+  void rollOut(Vector3 from, Vector3 velocity, host::GameObject* who) {
+    game->state = CoreGame::PLAYING;
+    game->lastTouched = who;
+    ball->owner = nullptr;
+    ball->lastBallOwner = who;
+    ball->BallRigidbody->setIsKinematic(false);
+    ball->transform().setPosition(from);
+    ball->BallRigidbody->setVelocity(velocity);
+  }
+  // Runs until the match is in state s (or the time is up); true when it got there.
+  bool until(int s, double seconds = 10) {
+    for (int i = 0; i < seconds * 60 && game->state != s; ++i) frames(1);
+    return game->state == s;
+  }
+  Player* taker() { return Player::of(game->candidateToThrowIn.get()); }
+  // What the footballer's animator behaviour does for an action: "action" clears at 0.8 of the clip.
+  void endActions() {
+    for (size_t i = 0; i < 10; ++i)
+      for (Player* p : {&own(i), &opp(i)}) {
+        host::Animator* a = p->animator.get();
+        if (a && a->GetBool("action") && a->GetCurrentAnimatorStateInfo().IsTag("Action") &&
+            a->GetCurrentAnimatorStateInfo().normalizedTime > 0.8f)
+          a->SetBool("action", false);
+      }
+  }
+};
+
+}  // namespace
+
+TEST_F(SetPieces, EndLineDecisionByLineAndLastTouch) {
+  enum Who { OwnFootballer, OwnKeeper, OpponentFootballer, OpponentKeeper };
+  struct Case {
+    const char* line;
+    Who last;
+    bool tutorial;
+    int expected;         // GOAL_KICK or CORNER_CHASING
+    const char* takerTag;  // the corner taker's side
+  };
+  const Case cases[] = {
+      {"EndLine_Opponent", OwnFootballer, false, CoreGame::GOAL_KICK, ""},
+      {"EndLine_Opponent", OpponentFootballer, false, CoreGame::CORNER_CHASING, "PlayerTeam1"},
+      {"EndLine_Opponent", OpponentKeeper, false, CoreGame::CORNER_CHASING, "PlayerTeam1"},  // a parry
+      {"EndLine_Own", OpponentFootballer, false, CoreGame::GOAL_KICK, ""},
+      {"EndLine_Own", OpponentKeeper, false, CoreGame::GOAL_KICK, ""},  // a long kick
+      {"EndLine_Own", OwnFootballer, false, CoreGame::CORNER_CHASING, "OponentTeam"},
+      {"EndLine_Own", OwnKeeper, false, CoreGame::CORNER_CHASING, "OponentTeam"},
+      {"EndLine_Own", OwnFootballer, true, CoreGame::GOAL_KICK, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.line << " last touched by " << c.last << (c.tutorial ? " in the tutorial" : ""));
+    still();
+    GameConstants::TutorialOnHai = c.tutorial;
+    host::GameObject* who[] = {&own(4).gameObject(), game->goalKeeperOwn.get(), &opp(4).gameObject(),
+                               game->goalKeeperOpponent.get()};
+    const bool farEnd = std::string(c.line) == "EndLine_Opponent";
+    rollOut({12, 0.11f, farEnd ? -49.f : 49.f}, {0, 0, farEnd ? -6.f : 6.f}, who[c.last]);
+    ASSERT_TRUE(until(CoreGame::CORNER, 1));
+    EXPECT_EQ(game->cornerTrigger.get(), &line(c.line));
+    game->timeToChangeState = 0;
+    step();
+    EXPECT_EQ(game->state, c.expected);
+    if (c.expected == CoreGame::CORNER_CHASING) {
+      ASSERT_NE(taker(), nullptr);
+      EXPECT_TRUE(taker()->gameObject().CompareTag(c.takerTag));
+      EXPECT_EQ(taker()->state, Player::CORNER_KICK);
+      Vector3 spot = game->cornerSource->position();
+      EXPECT_NEAR(taker()->transform().position().x, spot.x, 1e-3f);
+      EXPECT_NEAR(std::abs(ball->transform().position().x - spot.x), 0.5f, 1e-3f);
+    }
+    GameConstants::TutorialOnHai = false;
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
+
+TEST_F(SetPieces, ABallOverEachLineStopsPlayForTwoSeconds) {
+  struct Case {
+    const char* line;
+    Vector3 from, velocity;
+    int state;
+  };
+  const float w = content::pitch::kHalfWidth, l = content::pitch::kHalfLength;
+  const Case cases[] = {
+      {"EndLine_Own", {-15, 0.11f, l - 1}, {0, 0, 6}, CoreGame::CORNER},
+      {"EndLine_Opponent", {15, 0.11f, -l + 1}, {0, 0, -6}, CoreGame::CORNER},
+      {"SideLine_Left", {-w + 1, 0.11f, 10}, {-6, 0, 0}, CoreGame::THROW_IN},
+      {"SideLine_Right", {w - 1, 0.11f, -10}, {6, 0, 0}, CoreGame::THROW_IN},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    still();
+    rollOut(c.from, c.velocity, &opp(2).gameObject());
+    ASSERT_TRUE(until(c.state, 1));
+    EXPECT_NEAR(game->timeToChangeState, 2, 0.05f);
+    if (c.state == CoreGame::THROW_IN) {
+      EXPECT_TRUE(game->sideTrigger);
+      EXPECT_GT(std::abs(game->positionSide.x), w);
+    }
+    seconds(1.8);
+    EXPECT_EQ(game->state, c.state) << "nothing runs while the gate is closed";
+    seconds(0.4);
+    EXPECT_NE(game->state, c.state);
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
+
+TEST_F(SetPieces, AnOwnCornerWaitsForThePressThenFliesFromTheTakersFoot) {
+  for (bool clipEventAnswered : {true, false}) {
+    SCOPED_TRACE(clipEventAnswered ? "the kick's clip event releases the ball" : "the watchdog releases it");
+    still();
+    rollOut({15, 0.11f, -49}, {0, 0, -6}, &opp(3).gameObject());
+    ASSERT_TRUE(until(CoreGame::CORNER_CHASING, 3));
+    Player* t = taker();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->isOwn());
+    bool heldAtTheEvent = false;
+    if (clipEventAnswered && !t->hasMethod("_eventCornerKick"))
+      t->exposeMethod("_eventCornerKick", [&] {
+        heldAtTheEvent = ball->owner.get() == &t->gameObject();
+        if (heldAtTheEvent) game->releaseCornerKick();
+      });
+    seconds(3);
+    EXPECT_EQ(game->state, CoreGame::CORNER_CHASING) << "an own corner waits for the player";
+    EXPECT_TRUE(ball->BallRigidbody->isKinematic());
+    host::Input::pressKey(host::KeyCode::Z);
+    frames(2);
+    host::Input::releaseKey(host::KeyCode::Z);
+    ASSERT_TRUE(until(CoreGame::CORNER_DOING_2, 1));
+    host::Log::clear();
+    ASSERT_TRUE(until(CoreGame::PLAYING, 4));
+    EXPECT_EQ(heldAtTheEvent, clipEventAnswered);
+    EXPECT_EQ(host::Log::contains("released without it"), !clipEventAnswered);
+    EXPECT_EQ(ball->owner.get(), nullptr);
+    seconds(1);
+    EXPECT_GT(ball->transform().position().y, 5) << "the cross is in the air";
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
+
+TEST_F(SetPieces, OwnThrowInAimsWithinTwoAndOnlyPassThrows) {
+  still();
+  const float w = content::pitch::kHalfWidth;
+  rollOut({w - 1, 0.11f, -10}, {6, 0, 0}, &opp(2).gameObject());
+  ASSERT_TRUE(until(CoreGame::THROW_IN_CHASING, 3));
+  Player* t = taker();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isOwn());
+  EXPECT_EQ(t->state, Player::THROW_IN);
+  const float centreZ = game->target_throw_in_z_value;
+  host::Input::setAxis("Horizontal", 1);
+  seconds(2);
+  EXPECT_NEAR(std::abs(game->target_throw_in.z - centreZ), 2, 1e-3f) << "the aim stops 2 from where it began";
+  host::Input::setAxis("Horizontal", 0);
+  host::Input::pressKey(host::KeyCode::X);
+  seconds(1);
+  host::Input::releaseKey(host::KeyCode::X);
+  EXPECT_EQ(game->state, CoreGame::THROW_IN_CHASING) << "shoot does not throw";
+  host::Input::pressKey(host::KeyCode::Z);
+  frames(2);
+  host::Input::releaseKey(host::KeyCode::Z);
+  ASSERT_TRUE(until(CoreGame::THROW_IN_DOING, 1));
+  EXPECT_TRUE(t->animator->GetBool("action"));
+  // The throw ends with its action and play goes on.
+  bool ended = false;
+  for (int i = 0; i < 5 * 60 && !ended; ++i) {
+    endActions();
+    frames(1);
+    ended = game->state == CoreGame::PLAYING;
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_NE(t->state, Player::THROW_IN) << "the thrower plays on";
+}
+
+TEST_F(SetPieces, ComputerThrowInWaitsTwoSeconds) {
+  still();
+  rollOut({-content::pitch::kHalfWidth + 1, 0.11f, 10}, {-6, 0, 0}, &own(2).gameObject());
+  ASSERT_TRUE(until(CoreGame::THROW_IN_CHASING, 3));
+  EXPECT_FALSE(taker()->isOwn());
+  seconds(1.9);
+  EXPECT_EQ(game->state, CoreGame::THROW_IN_CHASING);
+  seconds(0.2);
+  EXPECT_EQ(game->state, CoreGame::THROW_IN_DOING);
+}
+
+TEST_F(SetPieces, LaunchFlightsAndTheArcsThatCannotBeFlown) {
+  struct Case {
+    float dy, h, g;
+    bool flies;
+  };
+  const Case cases[] = {{0, 25, -9.8f, true},   {5, 25, -9.8f, true},   {-3, 25, -9.8f, true},
+                        {25.5f, 25, -9.8f, false}, {0, 25, 0, false},   {0, 25, 9.8f, false},
+                        {0, -1, -9.8f, false}};
+  EXPECT_NEAR(BallLauncher::arc({0, 0, 0}, {10, 0, 0}, 25, -9.8f).timeToTarget, 2 * std::sqrt(50 / 9.8f), 1e-4f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dy " << c.dy << " h " << c.h << " g " << c.g);
+    still();
+    for (size_t i = 0; i < 10; ++i) {
+      own(i).gameObject().SetActive(false);
+      opp(i).gameObject().SetActive(false);
+    }
+    auto* launcher = ball->GetComponent<BallLauncher>();
+    ASSERT_NE(launcher, nullptr);
+    launcher->height = c.h;
+    launcher->gravity = c.g;
+    Vector3 from{-10, 5, 5};
+    host::Transform* target = game->myTarget.get();
+    target->setPosition(from + Vector3{14, c.dy, -9});
+    launcher->setTarget(target);
+    ball->BallRigidbody->setIsKinematic(false);
+    ball->BallRigidbody->setDrag(0.5f);
+    ball->BallRigidbody->setVelocity({});
+    ball->transform().setPosition(from);
+    host::Log::clear();
+    EXPECT_EQ(launcher->Launch(), c.flies);
+    if (!c.flies) {
+      EXPECT_EQ(ball->BallRigidbody->velocity(), Vector3{});
+      EXPECT_TRUE(host::Log::contains("No arc reaches the launch target"));
+    } else {
+      float T = launcher->CalculateLaunchData().timeToTarget;
+      EXPECT_TRUE(std::isfinite(T));
+      Vector3 to = target->position(), prev = ball->transform().position();
+      float closest = 1000;
+      for (int i = 0; i < T / 0.02f + 5; ++i) {
+        step();
+        Vector3 p = ball->transform().position();
+        // The nearest point of this step's chord.
+        Vector3 d = p - prev;
+        float u = d.sqrMagnitude() > 0 ? std::clamp(Vector3::Dot(to - prev, d) / d.sqrMagnitude(), 0.f, 1.f) : 0;
+        closest = std::min(closest, Vector3::Distance(prev + d * u, to));
+        prev = p;
+      }
+      EXPECT_LT(closest, 0.1f);
+      EXPECT_NEAR(host::Physics::gravity().y, c.g, 1e-6f);
+      seconds(0.5);
+      EXPECT_FLOAT_EQ(ball->BallRigidbody->drag(), 0.5f) << "its drag back once the arc is flown";
+    }
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
