@@ -255,10 +255,15 @@ void buildMatchScene() {
     for (const Box& b : line.boxes) addBox(l, b, true);
     lines.push_back(&l);
   }
-  GameObject& areaOwn = make("Area_Own");
-  addBox(areaOwn, match::penaltyAreas()[0], true);
-  GameObject& areaOpponent = make("Area_Opponent");
-  addBox(areaOpponent, match::penaltyAreas()[1], true);
+  // The penalty areas stand at their centres: they change places at half time.
+  auto area = [](const char* name, const Box& box) -> GameObject& {
+    GameObject& g = make(name);
+    g.transform().setPosition(box.center);
+    addBox(g, {{}, box.size}, true);
+    return g;
+  };
+  GameObject& areaOwn = area("Area_Own", match::penaltyAreas()[0]);
+  GameObject& areaOpponent = area("Area_Opponent", match::penaltyAreas()[1]);
 
   GameObject& spotRoot = make("PitchSpots");
   Transform* sr = &spotRoot.transform();

@@ -12,6 +12,7 @@
 #include "host/physics/rigidbody.h"
 #include "host/render.h"
 #include "host/ui/ui.h"
+#include "match/CoreLevels.h"
 #include "modes/BallInPaneltyScene.h"
 #include "modes/Corner_Panelty_Trigger2.h"
 #include "modes/GoalKeeperJumperPanelty.h"
@@ -111,6 +112,7 @@ host::GameObject& shown(host::GameObject& parent, const char* name, const char* 
 
 void buildPenaltyScene() {
   PaneltyShootSMB::Register();
+  host::GameObject::Create("CoreLevels")->AddComponent<CoreLevels>();
 
   // The camera's step runs before the referee's within a physics step.
   auto& cameraScript = host::GameObject::Create("PenaltyCameraScript")->AddComponent<penaltyCameraScript>();

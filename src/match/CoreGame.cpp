@@ -324,6 +324,7 @@ void CoreGame::restKeepers(bool atStartSpot) {
 }
 
 void CoreGame::stepPrepareToKickOff() {
+  enablePlayer_BallAfterGoal();
   if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->stopGoalSound();
   restKeepers(true);
   SetPlayerState(Player::RESTING);

@@ -1,4 +1,5 @@
-// The practice scenes' animator files: no character can hang in one of their states.
+// The animator files of the practice scenes and of the match's keeper, banner and net: nothing can
+// hang in one of their states.
 #include <gtest/gtest.h>
 
 #include <fstream>
