@@ -11,7 +11,7 @@
 #include "services/AchievementManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "shell/AlertDialogManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -121,14 +121,14 @@ void UILeaguaeLevelsMenuManager::nextButtonClicked() {
     break;
   }
   GameConstants::OpponentTeamName = ControllerScript::team2Name = GameConstants::leaguaeOppenentTeam;
-  ScreenNav::open("versusMenu");
-  ScreenNav::close(*this);
+  screens::open("versusMenu");
+  screens::close(*this);
 }
 
 void UILeaguaeLevelsMenuManager::backButtonClicked() {
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
-  ScreenNav::open("mainMenu");
-  ScreenNav::close(*this);
+  screens::open("mainMenu");
+  screens::close(*this);
 }
 
 std::vector<std::string>& UILeaguaeLevelsMenuManager::reshuffle(std::vector<std::string>& names) {
@@ -300,7 +300,7 @@ void UILeaguaeMatchEndMenuManager::restartButtonClicked() {
   auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
   confirm.remove(this, &UILeaguaeMatchEndMenuManager::AlertDialogDeductCoinsConfirmButonClicked);
   confirm.add(this, &UILeaguaeMatchEndMenuManager::AlertDialogDeductCoinsConfirmButonClicked);
-  ScreenNav::showAlert(std::to_string(GameConstants::coinsToRestartKnockoutMatch) + " coins will be deduct ", true);
+  screens::showAlert(std::to_string(GameConstants::coinsToRestartKnockoutMatch) + " coins will be deduct ", true);
 }
 
 void UILeaguaeMatchEndMenuManager::AlertDialogDeductCoinsConfirmButonClicked() {
@@ -385,7 +385,7 @@ void leaguageFinalDialogueListener::okButtonClicked() {
   resetLeague();
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
-void leaguageFinalDialogueListener::destory() { ScreenNav::close(*this); }
+void leaguageFinalDialogueListener::destory() { screens::close(*this); }

@@ -12,7 +12,7 @@
 #include "presentation/CountingLabelScript.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -91,13 +91,13 @@ void TorunamentLevelsMenuManager::OnDestroy() {
 
 void TorunamentLevelsMenuManager::nextButtonClicked() {
   ControllerScript::team2 = GameModeManager::tournamentMatchNumber;
-  ScreenNav::openAt("Menus/VersusMenu");
-  ScreenNav::close(*this);
+  screens::openPath("Menus/VersusMenu");
+  screens::close(*this);
 }
 
 void TorunamentLevelsMenuManager::backButtonClicked() {
   subscribeAlert(this, &TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked);
-  ScreenNav::showAlert(kQuitQuestion, true, false);
+  screens::showAlert(kQuitQuestion, true, false);
 }
 
 void TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked() {
@@ -107,8 +107,8 @@ void TorunamentLevelsMenuManager::AlertDialogConfirmButtonClicked() {
 
 void TorunamentLevelsMenuManager::QuitTournament() {
   GameModeManager::tournamentQuitAndResetStaticVariables();
-  ScreenNav::openAt("Menus/TeamSelectMenu");
-  ScreenNav::close(*this);
+  screens::openPath("Menus/TeamSelectMenu");
+  screens::close(*this);
 }
 
 // ---------------- tournament match end ----------------
@@ -156,7 +156,7 @@ void TournamentMatchEndMenuManager::QuitMatchButtonClicked() {
     return;
   }
   subscribeAlert(this, &TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked);
-  ScreenNav::showAlert(kQuitQuestion, true);
+  screens::showAlert(kQuitQuestion, true);
 }
 
 void TournamentMatchEndMenuManager::AlertDialogConfirmButtonClicked() {
@@ -281,12 +281,12 @@ void UiSuddenDeathTournamentScript::OnDestroy() {
 void UiSuddenDeathTournamentScript::nextButtonClicked() {
   const bool unbeaten = GameConstants::isSuddenMatchWinner == 1;
   if (ControllerScript::team2 > 0 && unbeaten) {
-    ScreenNav::open("versusMenu");
-    ScreenNav::close(*this);
+    screens::open("versusMenu");
+    screens::close(*this);
     return;
   }
   subscribeAlert(this, &UiSuddenDeathTournamentScript::restartSuddenDeathTournament);
-  ScreenNav::showAlert(ControllerScript::team2 == 0 && unbeaten
+  screens::showAlert(ControllerScript::team2 == 0 && unbeaten
                            ? "Reset the tournament? all changes will be lost."
                            : "You lost the tournament. Do you want to reset current tournament?",
                        true, false);
@@ -294,8 +294,8 @@ void UiSuddenDeathTournamentScript::nextButtonClicked() {
 
 void UiSuddenDeathTournamentScript::backButtonClicked() {
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
-  ScreenNav::open("mainMenu");
-  ScreenNav::close(*this);
+  screens::open("mainMenu");
+  screens::close(*this);
 }
 
 void UiSuddenDeathTournamentScript::AlertDialogConfirmButtonClicked() { restartSuddenDeathTournament(); }
@@ -377,7 +377,7 @@ void TournamentPostMatchSummary::nextMatchButtonClicked() {
   }
   GameConstants::saveSuddenDeathTournament();
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void TournamentPostMatchSummary::QuitMatchButtonClicked() {
@@ -389,7 +389,7 @@ void TournamentPostMatchSummary::restartButtonClicked() {
   isRestartButtonClicked = true;
   subscribeAlert(this, &TournamentPostMatchSummary::AlertDialogConfirmButtonClicked);
   AlertDialogManager::coinText = std::to_string(GameConstants::coinsToRestartSuddenDeathMatch);
-  ScreenNav::showAlert(kRestartQuestion, true, true);
+  screens::showAlert(kRestartQuestion, true, true);
 }
 
 void TournamentPostMatchSummary::AlertDialogConfirmButtonClicked() {
@@ -410,7 +410,7 @@ void TournamentPostMatchSummary::AlertDialogConfirmButtonClicked() {
   insufficient.add(this, &TournamentPostMatchSummary::insufficientDialogConfirmButtonClicked);
   InsufficientAmountDialogListener::descriptionText = "InSufficient Coins";
   AlertDialogManager::enableCloseButton = true;
-  ScreenNav::openAt("SubMenus/InsufficientAmoutDialog");
+  screens::openPath("SubMenus/InsufficientAmoutDialog");
 }
 
 void TournamentPostMatchSummary::restartMatchForCoins() { ControllerScript::LoadGamePlayScene(); }

@@ -8,7 +8,7 @@
 #include "presentation/CountingLabelScript.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/InstantiateMenuManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -63,8 +63,8 @@ void WCollectCoins::CollectButtonClicked() {
 }
 
 void WCollectCoins::onCoinsRewardedComplete() {
-  ScreenNav::close(*this);
-  ScreenNav::open("WCMatchEndMenuManager");
+  screens::close(*this);
+  screens::open("WCMatchEndMenuManager");
 }
 
 // ---------------- wcFinalDialogue ----------------
@@ -106,12 +106,12 @@ void wcFinalDialogue::closeButtonClicked() {
   GameConstants::wcQuitAndResetStaticVariables();
   MenuManager::state = MenuManager::MenuState::WELCOME;
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void wcFinalDialogue::okButtonClicked() {
   if (leadsHome) ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void wcFinalDialogue::destory() { okButtonClicked(); }
@@ -146,11 +146,11 @@ void wcLossMenuListener::closeButtonClicked() {
   Log::Debug("cancel button click");
   GameConstants::wcSavetournamentStaticVariablesValue();
   MenuManager::state = MenuManager::MenuState::WELCOME;
-  ScreenNav::open("welcomeMenu");
+  screens::open("welcomeMenu");
   // The cup screen under this menu goes too.
-  for (auto* bracket : host::FindObjectsOfType<wcKnockOutStage>()) ScreenNav::close(*bracket);
-  for (auto* groups : host::FindObjectsOfType<wcGroupStage>()) ScreenNav::close(*groups);
-  ScreenNav::close(*this);
+  for (auto* bracket : host::FindObjectsOfType<wcKnockOutStage>()) screens::close(*bracket);
+  for (auto* groups : host::FindObjectsOfType<wcGroupStage>()) screens::close(*groups);
+  screens::close(*this);
 }
 
 void wcLossMenuListener::okButtonClicked() {
@@ -158,10 +158,10 @@ void wcLossMenuListener::okButtonClicked() {
   GameConstants::wcQuitAndResetStaticVariables();
   GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
-void wcLossMenuListener::destory() { ScreenNav::close(*this); }
+void wcLossMenuListener::destory() { screens::close(*this); }
 
 // ---------------- wcLooseAlert ----------------
 
@@ -197,7 +197,7 @@ void wcLooseAlert::okButtonClicked() {
   if (balance < cost) {
     GameConstants::neededCoins = cost - balance;
     InsufficientAmountDialogListener::descriptionText = "InSufficient Coins";
-    ScreenNav::openAt("SubMenus/InsufficientAmoutDialog");
+    screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
   CoinLedger::pay(cost, "world cup rematch");
@@ -205,7 +205,7 @@ void wcLooseAlert::okButtonClicked() {
   GameConstants::wcSavetournamentStaticVariablesValue();
   GameConstants::wcLoadtournamentStaticVariablesValue();
   ControllerScript::LoadGamePlayScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void wcLooseAlert::closeButtonClicked() {
@@ -213,7 +213,7 @@ void wcLooseAlert::closeButtonClicked() {
   GameConstants::wcSavetournamentStaticVariablesValue();
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
-void wcLooseAlert::destory() { ScreenNav::close(*this); }
+void wcLooseAlert::destory() { screens::close(*this); }

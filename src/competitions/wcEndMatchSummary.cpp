@@ -12,7 +12,7 @@
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/InstantiateMenuManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -233,7 +233,7 @@ void wcEndMatchSummary::restartButtonClicked() {
   auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
   confirm.remove(this, &wcEndMatchSummary::AlertDialogConfirmButtonClicked);
   confirm.add(this, &wcEndMatchSummary::AlertDialogConfirmButtonClicked);
-  ScreenNav::showAlert(kRestartQuestion, true);
+  screens::showAlert(kRestartQuestion, true);
 }
 
 void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
@@ -246,7 +246,7 @@ void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
     insufficient.remove(this, &wcEndMatchSummary::insufficientDialogConfirmButtonClicked);
     insufficient.add(this, &wcEndMatchSummary::insufficientDialogConfirmButtonClicked);
     InsufficientAmountDialogListener::descriptionText = "InSufficient Coins";
-    ScreenNav::openAt("SubMenus/InsufficientAmoutDialog");
+    screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
   CoinLedger::pay(cost, "world cup match restart");
@@ -284,7 +284,7 @@ void wcEndMatchSummary::nextMatchButtonClicked() {
   leaveWithAd();
   MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU;
   ControllerScript::LoadMainMenuScene();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void wcEndMatchSummary::QuitMatchButtonClicked() {
@@ -292,8 +292,8 @@ void wcEndMatchSummary::QuitMatchButtonClicked() {
   if (GameConstants::wcknockoutMatch != 3) {
     QuitTournament();
   } else {
-    ScreenNav::open("wcknockOuts");
-    ScreenNav::close(*this);
+    screens::open("wcknockOuts");
+    screens::close(*this);
   }
 }
 

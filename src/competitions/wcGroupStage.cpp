@@ -9,7 +9,7 @@
 #include "host/ui/image.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/InstantiateMenuManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -252,20 +252,20 @@ void wcGroupStage::nextButtonClicked() {
         auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
         confirm.remove(this, &wcGroupStage::AlertDialogConfirmButtonClicked);
         confirm.add(this, &wcGroupStage::AlertDialogConfirmButtonClicked);
-        ScreenNav::showAlert(kQualified, true);
+        screens::showAlert(kQualified, true);
         GameConstants::SetQualifiesForKnockout(1);
       }
     } else if (!qualified) {
-      ScreenNav::open("wcLossMenu");
+      screens::open("wcLossMenu");
     } else {
-      ScreenNav::open("wcknockOuts");
-      ScreenNav::close(*this);
+      screens::open("wcknockOuts");
+      screens::close(*this);
     }
     return;
   }
   chooseOpponent();
-  ScreenNav::open("versusMenu");
-  ScreenNav::close(*this);
+  screens::open("versusMenu");
+  screens::close(*this);
 }
 
 void wcGroupStage::chooseOpponent() {
@@ -287,8 +287,8 @@ void wcGroupStage::chooseOpponent() {
 }
 
 void wcGroupStage::AlertDialogConfirmButtonClicked() {
-  ScreenNav::open("wcknockOuts");
-  ScreenNav::close(*this);
+  screens::open("wcknockOuts");
+  screens::close(*this);
   AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this, &wcGroupStage::AlertDialogConfirmButtonClicked);
 }
 
@@ -299,20 +299,20 @@ void wcGroupStage::backButtonClicked() {
     auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
     confirm.remove(this, &wcGroupStage::resetWorldCupAllSettings);
     confirm.add(this, &wcGroupStage::resetWorldCupAllSettings);
-    ScreenNav::showAlert(kResetQuestion, true);
+    screens::showAlert(kResetQuestion, true);
     return;
   }
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
-  ScreenNav::open("welcomeMenu");
-  ScreenNav::close(*this);
+  screens::open("welcomeMenu");
+  screens::close(*this);
 }
 
 void wcGroupStage::resetWorldCupAllSettings() {
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
-  ScreenNav::open("mainMenu");
+  screens::open("mainMenu");
   GameConstants::wcQuitAndResetStaticVariables();
   resetCount = 0;
-  ScreenNav::close(*this);
+  screens::close(*this);
   AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this, &wcGroupStage::resetWorldCupAllSettings);
 }
 
@@ -322,9 +322,9 @@ void wcGroupStage::resetWorldCup() {
     if (resetWC) resetWC->setText("Tap Again");
     return;
   }
-  ScreenNav::open("mainMenu");
+  screens::open("mainMenu");
   GameConstants::wcQuitAndResetStaticVariables();
   resetCount = 0;
   if (resetWC) resetWC->setText("Reset All");
-  ScreenNav::close(*this);
+  screens::close(*this);
 }

@@ -9,7 +9,7 @@
 #include "host/log.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/InstantiateMenuManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -156,7 +156,7 @@ void wcKnockOutStage::nextButtonClicked() {
   Log::Debug("//////  winning team. " + winner);
   Log::Debug(str("Team Status : ", stage, "Winning Team : ", winner, ":", slotName(qualifiers[0].get()), " : ", me));
   if (winner != me) {
-    ScreenNav::open("wcLossMenu");
+    screens::open("wcLossMenu");
     return;
   }
   GameModeManager::mode = GameModeManager::GameMode::QUARTERFINAL;
@@ -172,18 +172,18 @@ void wcKnockOutStage::nextButtonClicked() {
       ControllerScript::team2Name = opponent;
       // The match and the summary take the opponent from this index.
       if (int index = topTeamIndex(opponent); index >= 0) ControllerScript::team2 = index;
-      ScreenNav::open("versusMenu");
+      screens::open("versusMenu");
     } else {
-      ScreenNav::open("wcLossMenu");
+      screens::open("wcLossMenu");
     }
-    ScreenNav::close(*this);
+    screens::close(*this);
     return;
   }
   if (stage == 3) {
     auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
     confirm.remove(this, &wcKnockOutStage::AlertDialogConfirmedButtonClicked);
     confirm.add(this, &wcKnockOutStage::AlertDialogConfirmedButtonClicked);
-    ScreenNav::showAlert(kCupWon, true);
+    screens::showAlert(kCupWon, true);
   }
 }
 
@@ -192,17 +192,17 @@ void wcKnockOutStage::AlertDialogConfirmedButtonClicked() {
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
   // The cup is over: the final dialog pays the prize once and leads back to the menus.
   GameConstants::wcQuitAndResetStaticVariables();
-  ScreenNav::refreshHeaderCoins();
-  if (host::GameObject* dialog = ScreenNav::open("wcFinalDialog"))
+  screens::refreshHeaderCoins();
+  if (host::GameObject* dialog = screens::open("wcFinalDialog"))
     if (auto* final = dialog->GetComponent<wcFinalDialogue>()) final->leadsHome = true;
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void wcKnockOutStage::backBtn() {
   MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU;
   if (fireworks) fireworks->SetActive(false);
-  ScreenNav::open("WorldcupMenu");
-  ScreenNav::close(*this);
+  screens::open("WorldcupMenu");
+  screens::close(*this);
 }
 
 void wcKnockOutStage::OnDestroy() {

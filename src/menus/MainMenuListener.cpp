@@ -3,14 +3,14 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
-#include "host/random.h"
 #include "menus/MatchFeeDialogListener.h"
+#include "menus/WelcomeMenuListener.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/InstantiateMenuManager.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "sound/SoundEffectManager.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
@@ -73,7 +73,7 @@ void MainMenuListener::Start() {
   }
 
   if (unlocked >= GameConstants::LevelNumbertoUnlockSoccerCup && !GameConstants::IsSoccerCupIsUnlocked()) {
-    ScreenNav::showAlert(kSoccerCupUnlocked, true, false);
+    screens::showAlert(kSoccerCupUnlocked, true, false);
     GameConstants::SetSoccerCupUnlocked(1);
   }
   LockUnlockSoccerCup(GameConstants::IsSoccerCupIsUnlocked());
@@ -110,54 +110,45 @@ void MainMenuListener::LockUnlockSoccerCup(bool unlocked) {
 
 // ---------------- modes ----------------
 
-void MainMenuListener::drawOpponent() {
-  const int count = static_cast<int>(ControllerScript::getArrayOfTopInternationalTeams.size());
-  int index = host::Random::Range(1, count);
-  while (ControllerScript::getTeamNameInt(index) == ControllerScript::team1Name) {
-    host::Log::Debug("matched");
-    index = host::Random::Range(1, count);
-  }
-  randomOpponent = index;
-  ControllerScript::team2Name = ControllerScript::getTeamNameInt(index);
-}
+void MainMenuListener::drawOpponent() { randomOpponent = WelcomeMenuListener::drawOpponent(false); }
 
 void MainMenuListener::quickButtonClicked() {
   GameModeManager::mode = Mode::QUICK_MATCH;
   drawOpponent();
-  ScreenNav::open("versusMenu");
-  ScreenNav::close(*this);
+  screens::open("versusMenu");
+  screens::close(*this);
 }
 
 void MainMenuListener::PaneltiesButtonClicked() {
   GameModeManager::mode = Mode::PENALTY;
   drawOpponent();
   host::Log::Debug("team2: " + ControllerScript::team2Name);
-  ScreenNav::open("versusMenu");
-  ScreenNav::close(*this);
+  screens::open("versusMenu");
+  screens::close(*this);
 }
 
 void MainMenuListener::LeagueButtonClicked() {
   GameConstants::leaguaeUnlock(1);
   GameModeManager::mode = Mode::LEAGUE;
-  ScreenNav::open("UILeaguaeLevelsMenu");
-  ScreenNav::close(*this);
+  screens::open("UILeaguaeLevelsMenu");
+  screens::close(*this);
 }
 
 void MainMenuListener::StartTrainingMode() {
-  ScreenNav::open("TrainingLevelsSelection");
-  ScreenNav::close(*this);
+  screens::open("TrainingLevelsSelection");
+  screens::close(*this);
 }
 
 void MainMenuListener::openChallengeMode() {
   GameModeManager::mode = Mode::WORLDMAP;
-  ScreenNav::open("worldMap");
-  ScreenNav::close(*this);
+  screens::open("worldMap");
+  screens::close(*this);
 }
 
 void MainMenuListener::worldCupButtonClicked() {
   GameModeManager::mode = Mode::WORLDCUP;
-  ScreenNav::open("WorldcupMenu");
-  ScreenNav::close(*this);
+  screens::open("WorldcupMenu");
+  screens::close(*this);
 }
 
 // ---------------- championship entry ----------------
@@ -166,8 +157,8 @@ void MainMenuListener::ChampionShipButtonClicked() {
   if (GameConstants::isWC_Unlocked() == 1) {
     GameModeManager::mode = Mode::WORLDCUP;
     MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU;
-    ScreenNav::openAt("Menus/wcGroupStage");
-    ScreenNav::close(*this);
+    screens::openPath("Menus/wcGroupStage");
+    screens::close(*this);
     return;
   }
   MatchFeeDialogListener::AlertDialogConfirmButtonClicked.remove(this, &MainMenuListener::wcUnlockMethodCalled);
@@ -176,7 +167,7 @@ void MainMenuListener::ChampionShipButtonClicked() {
   MatchFeeDialogListener::winningPrizeValue = std::to_string(GameConstants::coinsToWinCup);
   MatchFeeDialogListener::rewardValue = "x    " + std::to_string(GameConstants::totalCoinEarnWCMatchWin);
   MatchFeeDialogListener::enableCloseButton = true;
-  ScreenNav::openAt("SubMenus/EntryFeeDialog");
+  screens::openPath("SubMenus/EntryFeeDialog");
 }
 
 void MainMenuListener::wcUnlockMethodCalled() {
@@ -186,16 +177,16 @@ void MainMenuListener::wcUnlockMethodCalled() {
   if (balance < fee) {
     GameConstants::neededCoins = fee - balance;
     InsufficientAmountDialogListener::descriptionText = "Insufficient Coins";
-    ScreenNav::openAt("SubMenus/InsufficientAmoutDialog");
+    screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
   CoinLedger::pay(fee, "world cup entry fee");
-  ScreenNav::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   GameConstants::wcUnlock(1);
   GameModeManager::mode = Mode::WORLDCUP;
   MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU;
-  ScreenNav::open("WorldcupMenu");
-  ScreenNav::close(*this);
+  screens::open("WorldcupMenu");
+  screens::close(*this);
 }
 
 // ---------------- world-cup button ----------------
@@ -219,12 +210,12 @@ void MainMenuListener::unlockThisMode() {
   CoinLedger::pay(kWorldCupButtonPrice, "world cup button");
   GameConstants::unlockItem(keys::WorldCup);
   if (LockWorldCup) LockWorldCup->SetActive(false);
-  ScreenNav::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
 }
 
 // ---------------- others ----------------
 
-void MainMenuListener::OpenSettingPanel() { ScreenNav::open("settingMenu"); }
+void MainMenuListener::OpenSettingPanel() { screens::open("settingMenu"); }
 
 void MainMenuListener::MoreGamesButtonClicked() {
   if (AnalyticsManager::HasInstance()) AnalyticsManager::Instance()->moregames();
@@ -236,8 +227,8 @@ void MainMenuListener::MoreGamesButtonClicked() {
 
 void MainMenuListener::backuttonClicked() {
   MenuManager::state = MenuManager::MenuState::WELCOME;
-  ScreenNav::open("welcomeMenu");
-  ScreenNav::close(*this);
+  screens::open("welcomeMenu");
+  screens::close(*this);
 }
 
 void MainMenuListener::AlertDialogConfirmButtonClicked() {

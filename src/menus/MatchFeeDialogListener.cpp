@@ -2,7 +2,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 
 host::Event<> MatchFeeDialogListener::AlertDialogConfirmButtonClicked;
 std::string MatchFeeDialogListener::descriptionText;
@@ -33,10 +33,10 @@ void MatchFeeDialogListener::Awake() {
 void MatchFeeDialogListener::okButtonClicked() {
   host::Log::Debug("ok button taped on alertbox");
   if (!AlertDialogConfirmButtonClicked.empty()) AlertDialogConfirmButtonClicked.raise();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }
 
 void MatchFeeDialogListener::closeButtonClicked() {
   AlertDialogConfirmButtonClicked.clear();
-  ScreenNav::close(*this);
+  screens::close(*this);
 }

@@ -5,7 +5,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "menus/MainMenuListener.h"
-#include "shell/ScreenNav.h"
+#include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -36,11 +36,11 @@ void WorldCupUnlockDailog::CoinSpent() {
   GameConstants::unlockItem(keys::WorldCup);
   if (MainMenuListener* menu = MainMenuListener::Share.get())
     if (menu->LockWorldCup) menu->LockWorldCup->SetActive(false);
-  ScreenNav::refreshHeaderCoins();
+  screens::refreshHeaderCoins();
   Close();
 }
 
-void WorldCupUnlockDailog::Close() { ScreenNav::close(*this); }
+void WorldCupUnlockDailog::Close() { screens::close(*this); }
 
 // ---------------- ModeSelection ----------------
 

@@ -3,6 +3,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "services/AdController.h"
+#include "shell/AlertDialogManager.h"
 #include "shell/HeaderMenuListener.h"
 #include "shell/InstantiateMenuManager.h"
 
@@ -28,6 +29,13 @@ host::GameObject* openPath(std::string_view path) {
 }
 
 void close(const host::Component& screen) { host::Destroy(&screen.transform().root().gameObject()); }
+
+host::GameObject* showAlert(std::string text, bool closeButton, bool coinWidget) {
+  AlertDialogManager::descriptionText = std::move(text);
+  AlertDialogManager::enableCloseButton = closeButton;
+  AlertDialogManager::shouldShowCoinWidget = coinWidget;
+  return open("alertMenu");
+}
 
 HeaderMenuListener* header() {
   host::GameObject* g = host::FindWithTag("Header");

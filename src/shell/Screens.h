@@ -2,6 +2,7 @@
 // service's placement.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/behaviour.h"
@@ -17,6 +18,8 @@ host::GameObject* open(std::string_view templateName);
 host::GameObject* openPath(std::string_view path);
 // Destroys the screen's root object.
 void close(const host::Component& screen);
+// Sets the shared alert dialog's message and switches, then creates the alert template.
+host::GameObject* showAlert(std::string text, bool closeButton = true, bool coinWidget = false);
 // The header bar over the menus (tagged "Header"), if any.
 HeaderMenuListener* header();
 // Refreshes the header's coin counter when the header exists.
