@@ -31,6 +31,7 @@ void fillCompetitionScreens(InstantiateMenuManager& factory) {
   factory.UILeagueSummary = leagueMatchEndTemplate();
   factory.suddenDeath = ladderTemplate();
   factory.matchendLeague = ladderSummaryTemplate();
+  factory.PlayerNameMenu = squadEditorTemplate();
 }
 
 void registerCompetitionResources() {
@@ -42,6 +43,8 @@ void registerCompetitionResources() {
   R::Register<host::Prefab>("SubMenus/leaguaeFinalDialog", leagueFinalTemplate());
   R::Register<host::Prefab>("Menus/TournamentLevelsMenu", tournamentStagesTemplate());
   R::Register<host::Prefab>("SubMenus/MatchEndMenu_Tournament", tournamentMatchEndTemplate());
+  R::Register<host::Prefab>("Menus/CountrySelection", countryGridTemplate());
+  R::Register<host::Prefab>("Menus/RegionTeamSelection", regionTemplate());
   static const host::PrefabRef versus = aliasOf("VersusMenu", "versusMenu");
   static const host::PrefabRef teams = aliasOf("TeamSelectMenu", "teamSelection");
   R::Register<host::Prefab>("Menus/VersusMenu", versus);

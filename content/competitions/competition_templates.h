@@ -1,5 +1,5 @@
-// The screens of the mode select and the competitions (world cup, league, knock-out tournament,
-// sudden-death ladder), as authored.
+// The screens of the mode select, the competitions (world cup, league, knock-out tournament,
+// sudden-death ladder), the other team pickers and the squad name editor, as authored.
 #pragma once
 
 #include "host/scene.h"
@@ -28,6 +28,10 @@ host::PrefabRef tournamentStagesTemplate();
 host::PrefabRef tournamentMatchEndTemplate();
 host::PrefabRef ladderTemplate();
 host::PrefabRef ladderSummaryTemplate();
+
+host::PrefabRef countryGridTemplate();
+host::PrefabRef squadEditorTemplate();
+host::PrefabRef regionTemplate();
 
 // Sets the factory's templates of these screens.
 void fillCompetitionScreens(InstantiateMenuManager& factory);

@@ -2,6 +2,7 @@
 
 #include "competitions/League.h"
 #include "competitions/Tournament.h"
+#include "competitions/UiPlayerNameListMenu.h"
 #include "competitions/WorldCupDialogs.h"
 #include "competitions/wcEndMatchSummary.h"
 #include "competitions/wcGroupStage.h"
@@ -18,4 +19,5 @@ void CompetitionsState::ResetStatics() {
   wcLooseAlert::ResetStatics();
   leaguageFinalDialogueListener::ResetStatics();
   TorunametManagerScript::ResetStatics();
+  UiPlayerNameListMenu::ResetStatics();
 }
