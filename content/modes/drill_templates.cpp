@@ -195,10 +195,10 @@ const std::vector<Drill>& drills() {
          s.ballForce = 1200;
          s.ballHeight = 1;
          s.aiPlayersinLevel.emplace_back(&computerPlayer(root, "Receiver", {0, 0, 16}, 180, true));
-         s.aiPlayersinLevel.emplace_back(&computerPlayer(root, "Defender", {-6, 0, 8}, 90, false));
-         s.aiPlayersinLevel.emplace_back(&computerPlayer(root, "Defender", {6, 0, 11}, -90, false));
-         zone(root, "AIReset", "AIReset", {8, 1, 9.5f}, {1, 2, 6});
-         zone(root, "AIReset", "AIReset", {-8, 1, 9.5f}, {1, 2, 6});
+         s.aiPlayersinLevel.emplace_back(&computerPlayer(root, "Defender", {-7, 0, 8}, 90, false));
+         s.aiPlayersinLevel.emplace_back(&computerPlayer(root, "Defender", {7, 0, 12}, -90, false));
+         zone(root, "AIReset", "AIReset", {9, 1, 10}, {1, 2, 6});
+         zone(root, "AIReset", "AIReset", {-9, 1, 10}, {1, 2, 6});
        }},
       {"Curve Shot", "Lift the ball over the wall into the top corner.",
        [](host::GameObject& root, TrainingLevelSettings& s) {
@@ -206,7 +206,7 @@ const std::vector<Drill>& drills() {
          s.ballForce = 1500;
          s.ballHeight = 10;
          s.hasPowerRanges = true;
-         s.ballRangesinObjective = {{0.55f, 0.75f}, {0.55f, 0.75f}};
+         s.ballRangesinObjective = {{0.65f, 0.72f}, {0.65f, 0.72f}};
          block(root, {0, 0.9f, 8}, {4, 1.8f, 0.4f});
          markTarget(s, zone(root, "TopCorner", "ChallengeComplete", {0, 2, 18}, {3, 1.2f, 1}));
          zone(root, "Missed", "ChallengeEnd", {0, 3, 22}, {30, 6, 2});
