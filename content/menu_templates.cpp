@@ -36,7 +36,6 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"CollectCoins", "CollectCoins", "", {"WINNER", "40"}, {{"CollectButton", "COLLECT"}, {"DoubleButton", "x2"}}},
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
-      {"Menu_InAppPpUp", "InAppPopUp", "", {"UNLOCK ALL"}, {{"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
       {"bomb", "Bomb", "", {}, {}, false},
       {"BombPrintsSprite", "BombPrints", "", {}, {}, false},
       {"coinsSpawner", "CoinsSpawner", "", {}, {}, false},

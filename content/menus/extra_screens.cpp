@@ -16,6 +16,7 @@ void fillExtraScreens(InstantiateMenuManager& factory) {
   factory.fortuneWheel = wheelTemplate();
   factory.GiftMenu = giftTemplate();
   factory.specialOfferPanel = offerTemplate();
+  factory.Menu_InAppPpUp = unlockAllTemplate();
   factory.iosNativeRateDialog = iosRateRelayTemplate();
 }
 

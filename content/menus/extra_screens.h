@@ -36,6 +36,9 @@ host::PrefabRef giftTemplate();
 // "specialOfferPanel": squad models, one in the special kit, with claim and close buttons.
 host::PrefabRef offerTemplate();
 
+// "Menu_InAppPpUp": the unlock-all offer of one category, with its watched and required ads.
+host::PrefabRef unlockAllTemplate();
+
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);
 // Registers the resources loaded by path ("Menus/LanguageSettings", the sound button sprites, ...).

@@ -2,6 +2,7 @@
 
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/InAppPopupDialogue.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
@@ -14,6 +15,7 @@
 void ServicesState::ResetStatics() {
   AdConstants::ResetStatics();
   AdController::ResetStatics();
+  InAppPopupDialogue::ResetStatics();
   InsufficientAmountDialogListener::ResetStatics();
   AppOpenAdManager::ResetStatics();
   ZelkAdmobOpenAds::AppOpenAdLauncher::ResetStatics();

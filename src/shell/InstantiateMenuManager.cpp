@@ -12,6 +12,7 @@
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
+#include "services/InAppPopupDialogue.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
@@ -145,6 +146,10 @@ void InstantiateMenuManager::Awake() {
   };
   hooks.createSpecialOfferPanel = [] {
     if (auto* f = mInstance.get(); f && f->specialOfferPanel) host::Instantiate(f->specialOfferPanel);
+  };
+  hooks.raiseItemReward = [] { InAppPopupDialogue::itemReward.raise(); };
+  setInAppPopUp = [](int category, bool rewarded) {
+    InAppPopupDialogue::SetDialogueType(static_cast<InAppPopupDialogue::InAppState>(category), rewarded);
   };
 }
 

@@ -161,8 +161,8 @@ class InstantiateMenuManager : public host::Behaviour {
   static void SoccerCupAnalytics(std::string_view status, int matches);
   static void allocateModePlayed(std::string_view mode, int matchesPlayed, std::string_view status);
 
-  // Sets the category and rewarded route of the next unlock-all offer pop-up; empty while that
-  // pop-up does not exist.
+  // Sets the category and rewarded route of the next unlock-all offer pop-up (the pop-up's own setter
+  // from the factory's wake on).
   static std::function<void(int category, bool rewarded)> setInAppPopUp;
 
  private:

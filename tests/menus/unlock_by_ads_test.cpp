@@ -3,7 +3,11 @@
 #include "extras_fixture.h"
 #include "host/prefs.h"
 #include "services/AdConstants.h"
+#include "content/texture_tables.h"
+#include "services/InAppPopupDialogue.h"
 #include "services/ItemPurchaser.h"
+#include "state/CustomizationItems.h"
+#include "state/GameConstants.h"
 
 using host::GameObject;
 using host::Prefs;
@@ -96,4 +100,83 @@ TEST_F(UnlockByAdsTest, AnUnlockedItemStaysHidden) {
   ItemPurchaser& ip = purchaser();
   EXPECT_FALSE(ip.mainObject->activeSelf());
   EXPECT_TRUE(ip.isItemUnlocked());
+}
+
+namespace {
+struct UnlockAllTest : ExtrasFixture {
+  GameObject* popUp() {
+    auto* p = host::FindObjectOfType<InAppPopupDialogue>();
+    return p ? &p->gameObject() : nullptr;
+  }
+  GameObject& spawn(int category, bool rewarded) {
+    factory->SpawnInAppPopUpDialogue(category, rewarded);
+    e.step(1.0 / 60);
+    return *popUp();
+  }
+  void watch(GameObject& p, Show outcome = Show::Granted) {
+    nextRewarded(outcome);
+    ASSERT_TRUE(press(p, "UnlockAllWatchAdButton"));
+    e.run(1.5);
+  }
+};
+}  // namespace
+
+TEST_F(UnlockAllTest, TheLastAdOfAShirtsOfferOwnsTheOpenPanelAndCloses) {
+  Prefs::SetInt("WatchedAd_ShirtPanel", 2);
+  open(factory->UniversalPlayerCustomization);
+  GameObject& p = spawn(0, true);
+  EXPECT_EQ(text(p, "RewardedText"), "UNLOCK ALL KITS FREE");
+  EXPECT_FALSE(child(p, "inAppTitle")->activeSelf());
+  EXPECT_EQ(text(p, "watchedAds"), "2");
+  EXPECT_EQ(text(p, "totalRequiredAds"), "3");
+  host::Ref<GameObject> ref(&p);
+  watch(p);
+  EXPECT_EQ(Prefs::GetInt("WatchedAd_ShirtPanel"), 3);
+  for (int i = 0; i < content::pictureCount("shirts"); ++i) EXPECT_TRUE(items::isOwned(items::Kind::Shirts, i)) << i;
+  EXPECT_FALSE(alive(ref));
+}
+
+TEST_F(UnlockAllTest, TheStadiumOfferOwnsEveryStadium) {
+  Prefs::SetInt("WatchedAd_Stadiums", 2);
+  open(factory->SelectStadium);
+  GameObject& p = spawn(5, true);
+  EXPECT_EQ(text(p, "RewardedText"), "UNLOCK ALL STADIUMS FREE");
+  EXPECT_TRUE(child(p, "stadiumIcon")->activeSelf());
+  EXPECT_FALSE(child(p, "itemIcon")->activeSelf());
+  watch(p);
+  EXPECT_TRUE(items::ownsWholeCategory("Stadiums_"));
+  EXPECT_FALSE(popUp());
+}
+
+TEST_F(UnlockAllTest, CountsEachPaidAdAndGrantsNothingWithoutAScreenBehind) {
+  GameObject& p = spawn(1, true);
+  watch(p, Show::Skipped);
+  EXPECT_EQ(Prefs::GetInt("WatchedAd_ShortPanel"), 0) << "a cancelled ad counts nothing";
+  watch(p);
+  watch(p);
+  EXPECT_EQ(text(p, "watchedAds"), "2");
+  watch(p);
+  EXPECT_FALSE(popUp()) << "the pop-up still closes";
+  EXPECT_EQ(host::Log::count("no customisation shop behind the pop-up; nothing granted"), 1);
+  EXPECT_FALSE(items::isOwned(items::Kind::Shorts, 3));
+}
+
+TEST_F(UnlockAllTest, ClosingRecordsWhetherTheRewardedOfferWasTaken) {
+  GameObject& first = spawn(2, true);
+  press(first, "UnlockAllCloseButton");
+  e.step(1.0 / 60);
+  EXPECT_TRUE(GameConstants::iapOfferClicked);
+  EXPECT_FALSE(GameConstants::rewardAdOfferClicked) << "passed over";
+  GameObject& second = spawn(2, true);
+  nextRewarded(Show::Skipped);
+  press(second, "UnlockAllWatchAdButton");
+  e.run(1.5);
+  press(second, "UnlockAllCloseButton");
+  e.step(1.0 / 60);
+  EXPECT_FALSE(GameConstants::iapOfferClicked);
+  EXPECT_TRUE(GameConstants::rewardAdOfferClicked) << "taken";
+  GameObject& plain = spawn(3, false);
+  EXPECT_FALSE(child(plain, "UnlockAllWatchAdButton")->activeSelf());
+  EXPECT_TRUE(child(plain, "inAppTitle")->activeSelf());
+  EXPECT_EQ(text(plain, "inAppTitle"), "UNLOCK ALL SKINS FREE");
 }
