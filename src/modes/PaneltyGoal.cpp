@@ -2,6 +2,7 @@
 
 #include "host/log.h"
 #include "host/physics/collider.h"
+#include "match/CoreLevels.h"
 #include "modes/BallInPaneltyScene.h"
 
 bool PaneltyGoal::OurGoal = false;
@@ -18,13 +19,13 @@ void PaneltyGoal::OnTriggerEnter(host::Collider& other) {
   if (!other.CompareTag("Ball")) return;
   BallInPaneltyScene* ball = Ball ? Ball.get() : BallInPaneltyScene::share.get();
   host::GameObject* kicker = ball ? ball->lastBallOwner.get() : nullptr;
-  if (!kicker) return;
-  if (kicker->CompareTag("PlayerTeam1")) {
+  if (kicker && kicker->CompareTag("PlayerTeam1")) {
     if (!OurGoal) host::Log::Debug("Penalty goal of the player");
     OurGoal = true;
-  } else if (kicker->CompareTag("OponentTeam")) {
+  } else if (kicker && kicker->CompareTag("OponentTeam")) {
     OponentGoal = true;
   }
+  if (CoreLevels* level = CoreLevels::instance.get()) level->CheckForMayhemComplete();
 }
 
 void PaneltyGoal::changeState() { Invoke("enableCollider", 1.6f); }

@@ -7,6 +7,7 @@
 #include "host/random.h"
 #include "host/tween.h"
 #include "host/ui/text.h"
+#include "match/CoreLevels.h"
 #include "modes/BallInPaneltyScene.h"
 #include "modes/PaneltyGoal.h"
 #include "modes/PenaltyLevel.h"
@@ -93,6 +94,7 @@ void PaneltyPlayerScript::Start() {
   if (!Ball) Ball = BallInPaneltyScene::share;
   GameStatsScript::ownTeamGoals = ownGoal;
   GameStatsScript::otherTeamGoals = OpponentGoal;
+  if (CoreLevels* level = CoreLevels::instance.get()) level->goals = ownGoal;
 }
 
 void PaneltyPlayerScript::OnDisable() {
@@ -207,9 +209,13 @@ void PaneltyPlayerScript::wait() {
     }
     ++CountOponent;
   }
-  // The tallies are copied before anything reads them.
+  // The tallies are copied before the level's check reads them, so it sees this kick.
   GameStatsScript::ownTeamGoals = ownGoal;
   GameStatsScript::otherTeamGoals = OpponentGoal;
+  if (CoreLevels* level = CoreLevels::instance.get()) {
+    level->goals = ownGoal;
+    if (playersKick && !referee->isend) level->CheckForMayhemComplete();
+  }
 
   if (playersKick && referee->isPenaltyOnlyChallenge() && !referee->isend) {
     const PenaltyLevel* level = referee->penaltyLevel();

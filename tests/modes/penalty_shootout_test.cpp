@@ -247,11 +247,9 @@ TEST_F(ShootOut, AChallengeWonByItsTargetStaysWonAndOpensOneScreen) {
   playerKick(player[4]);
   ASSERT_EQ(P::ownGoal, 3);
   ASSERT_EQ(P::OpponentGoal, 4);
-  // What the level's completion check does on reaching the target.
-  GameConstants::winner = Winner::PLAYER;
-  GameConstants::matchWin = true;
-  ref->isend = true;
-  P::share->gamefinished();
+  // The level's check saw the third goal at its booking and ended the level.
+  EXPECT_TRUE(ref->isend);
+  EXPECT_TRUE(GameConstants::matchWin);
   EXPECT_EQ(GameConstants::winner, Winner::PLAYER) << "not decided by the count";
   run(12);
   EXPECT_EQ(P::CountOponent, 4) << "no further kick";
