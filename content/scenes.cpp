@@ -6,6 +6,7 @@
 #include "content/demo/demo_scene.h"
 #include "content/match/match_scene.h"
 #include "content/menu_templates.h"
+#include "content/modes/keeper_prototypes.h"
 #include "content/modes/practice_scenes.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
@@ -111,6 +112,7 @@ void registerScenes() {
   SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
+  registerKeeperPrototypesScene();
   registerMenuShellResources();
   registerKickOffResources();
   registerExtraScreenResources();
