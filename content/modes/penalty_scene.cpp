@@ -3,6 +3,7 @@
 // units in front of it, the opponent at the goal at +z.
 #include "content/animation/animation_library.h"
 #include "content/modes/practice_scenes.h"
+#include "content/modes/tutorial_overlay.h"
 #include "content/ui_build.h"
 #include "host/animation/animator.h"
 #include "host/camera.h"
@@ -22,6 +23,7 @@
 #include "modes/PaneltyShootSMB.h"
 #include "modes/paneltyShootListener.h"
 #include "modes/penaltyCameraScript.h"
+#include "modes/uTutorialManager.h"
 
 namespace content {
 
@@ -186,7 +188,7 @@ void buildPenaltyScene() {
   host::GameObject& goalFx = shown(canvas, "GoalFx", "GOAL!", false);
   host::GameObject& lossFx = shown(canvas, "LossFx", "MISSED!", false);
   host::GameObject& keeperHint = shown(canvas, "GoalkeeperTutorial", "Swipe to choose your keeper's dive", false);
-  host::GameObject& tutorial = shown(canvas, "Tutorial", nullptr, true);
+  host::GameObject& tutorial = makeTutorialOverlay(canvas).gameObject();
   host::GameObject& instructionDialog = shown(canvas, "ChallengeInstructionDialog", nullptr, false);
   host::Text& instruction = localizedText(instructionDialog, "Instruction", "");
   host::Button& instructionOk = addButton(instructionDialog, "InstructionOkButton", "OK");

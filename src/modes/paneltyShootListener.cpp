@@ -14,6 +14,7 @@
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/PenaltyLevel.h"
 #include "modes/TextLocalize.h"
+#include "modes/uTutorialManager.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "shell/InstantiateMenuManager.h"
@@ -77,6 +78,7 @@ void paneltyShootListener::Awake() {
   PaneltyPlayerScript::Count = PaneltyPlayerScript::CountOponent = 0;
   PaneltyPlayerScript::isSpawn = false;
   PaneltyGoal::OurGoal = PaneltyGoal::OponentGoal = false;
+  TutorialManager = host::FindObjectOfType<uTutorialManager>();
   GameConstants::ComingFromFootballScene = false;
   show(GoalkeeperTutorial, false);
   playerKicker = host::FindWithTag("PlayerTeam1");
@@ -124,10 +126,19 @@ void paneltyShootListener::Start() {
   }
   // The controls hints of the first shoot-outs.
   int played = GameConstants::GettotalNumberOfPaneltyPlayed();
+  using Hint = uTutorialManager::TutorialStates;
   if (played <= 1) {
+    if (TutorialManager) {
+      TutorialManager->state = Hint::swipeRight;
+      TutorialManager->ChangeState();
+    }
     GameConstants::setPaneltyPlay();
   } else if (played == 2) {
     GameConstants::setPaneltyPlay();
+    if (TutorialManager) {
+      TutorialManager->state = Hint::swipeLeft;
+      TutorialManager->ChangeState();
+    }
   } else {
     show(tutorialScene, false);
   }
@@ -322,6 +333,7 @@ void paneltyShootListener::pauseButtonClicked() {
 }
 
 void paneltyShootListener::playAnimation(const std::string& animName, float blendValue, int) {
+  if (TutorialManager) TutorialManager->disablePanel();
   if (!animator) return;
   if (animName != "Action") {
     animator->SetFloat("BlendVal", blendValue);

@@ -16,6 +16,7 @@
 
 class BallInPaneltyScene;
 class PenaltyLevel;
+class uTutorialManager;
 
 class paneltyShootListener : public host::Behaviour, public host::PointerHandler {
  public:
@@ -52,6 +53,7 @@ class paneltyShootListener : public host::Behaviour, public host::PointerHandler
   host::Ref<host::Image> team1flag, team2flag;
   std::shared_ptr<host::Material> opponentMat;
   host::Ref<host::GameObject> tutorialScene, ReadyFx;
+  host::Ref<uTutorialManager> TutorialManager;  // the scene's controls tutorial overlay, if any
   std::vector<host::Ref<host::GameObject>> GoalFx, LossFx;  // element 1: scored, missed
   host::Ref<host::GameObject> GoalkeeperTutorial;
   host::Ref<host::Text> instruction;

@@ -32,6 +32,7 @@ inline constexpr std::string_view firstEntry = "firstEntry";
 inline constexpr std::string_view MatchCutSceneShowed = "MatchCutSceneShowed";
 inline constexpr std::string_view PenaltyCutSceneShowed = "PenaltyCutSceneShowed";
 inline constexpr std::string_view TrainingCutSceneShowed = "TrainingCutSceneShowed";
+inline constexpr std::string_view uTraining = "uTraining";
 inline constexpr std::string_view QualifyKO = "QualifyKO";
 inline constexpr std::string_view TrophyFTF = "TrophyFTF";
 inline constexpr std::string_view OfferAvail = "OfferAvail";
