@@ -129,6 +129,7 @@ GameObject& buildGoalBanner() {
   hud.ball->setFillAmount(0);
   hud.confetti = &addChild(banner, "Confetti");
   hud.Celebration = &anim;
+  banner.SetActive(false);  // shown by a goal
   return banner;
 }
 

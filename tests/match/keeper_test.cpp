@@ -349,3 +349,22 @@ TEST_F(Keepers, HandThrowReachesItsReceiver) {
     resetMatchStatics();
   }
 }
+
+TEST_F(Keepers, AKeeperWithoutHandBodyOrCentreSaysSoOnceAndHoldsTheBallAtHimself) {
+  still();
+  game->center = nullptr;
+  host::Log::clear();
+  host::GameObject* bare = host::GameObject::Create("BareKeeper");
+  bare->setTag("GoalKeeper");
+  bare->transform().setPosition({20, 0, 20});
+  GoalKeeper& gk = bare->AddComponent<GoalKeeper>();
+  frames(2);
+  for (const char* what : {"has no bone mixamorig:RightHand", "has no body collider", "has no centre spot"})
+    EXPECT_EQ(host::Log::count(what), 1) << what;
+  gk.state = GoalKeeper::GET_BALL;
+  frames(3);
+  EXPECT_EQ(ball->owner.get(), bare);
+  EXPECT_TRUE(near(ball->transform().position(), bare->transform().position()));
+  for (const char* what : {"has no bone mixamorig:RightHand", "has no body collider", "has no centre spot"})
+    EXPECT_EQ(host::Log::count(what), 1) << what;
+}
