@@ -509,3 +509,40 @@ TEST_F(Binary, AKillDuringACoinFlightLosesNeitherTheCoinsNorTheItem) {
   EXPECT_TRUE(has(prefs, "i\tShirtPanel_3\t1\n")) << prefs;
   EXPECT_TRUE(has(prefs, "i\tShirtPanel_\t3\n")) << prefs;
 }
+
+TEST_F(Binary, TheDailySpinPaysItsPrizeAndComesBackADayLater) {
+  RunResult r = script(
+      "until Choose a mode 20\n"
+      "click FortuneWheelButton\n"
+      "wait 0.5\n"
+      "expect spin available\n"
+      "click SpinButton\n"
+      "wait 5\n"
+      "until next free spin: 23:59:5 1\n"
+      "clock +86400\n"
+      "until spin available 1\n"
+      "click SpinButton\n"
+      "wait 5\n"
+      "expect next free spin: 23:59:5\n",
+      {"--clock", "06/30/2026 10:00:00"}, {});
+  ASSERT_EQ(r.status, 0) << r.err << "\n" << r.out;
+  expectInOrder(r.out, {"screen opened: FortuneWheel\n", "click FortuneWheel/SpinButton", "[debug] 06/30/2026 10:00:",
+                        "fortune wheel -> ", "clock: 07/01/2026 10:00:", "click FortuneWheel/SpinButton",
+                        "[debug] 07/01/2026 10:00:", "fortune wheel -> "});
+  EXPECT_FALSE(has(r.out, "[error]")) << r.out;
+}
+
+TEST_F(Binary, TheMatchLengthChosenInTheSettingsOutlivesTheRun) {
+  const std::string openSettings = "until Choose a mode 20\nclick SettingsButton\nwait 0.1\n";
+  RunResult first = script(openSettings + "expect MATCH LENGTH\nclick TimeUpButton\nclick TimeUpButton\n", {}, {});
+  ASSERT_EQ(first.status, 0) << first.err;
+  RunResult second = script(openSettings + "screen\n", {}, {});
+  ASSERT_EQ(second.status, 0) << second.err;
+  expectInOrder(second.out, {"screen SettingMenu\n", "  text \"MATCH LENGTH (MIN)\"\n  text \"-\"\n  text \"5\"\n"});
+}
+
+TEST_F(Binary, OpenedAddressesArePrinted) {
+  RunResult r = script("until Choose a mode 20\nclick StorePageButton\n", {}, {});
+  ASSERT_EQ(r.status, 0) << r.err;
+  expectInOrder(r.out, {"click WelcomeMenu/StorePageButton", "url opened: "});
+}
