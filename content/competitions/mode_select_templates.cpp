@@ -22,6 +22,7 @@ host::PrefabRef modeSelectTemplate() {
     host::Button& training = boundButton(root, root, "TrainingButton", "TRAINING", "StartTrainingMode");
     host::GameObject& bar = addChild(training.gameObject(), "mayhemButtonImage");
     menu.mayhemButtonImage = &bar.AddComponent<host::Image>();
+    menu.mayhemButtonImage->setType(host::Image::Type::Filled);
     menu.mayhemLevelNo = &addText(training.gameObject(), "mayhemLevelNo", "");
 
     boundButton(root, root, "WorldMapButton", "WORLD MAP", "openChallengeMode");

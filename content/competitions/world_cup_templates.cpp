@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kPlayerNames = 54;
 
-// A table row: flag, then wins, losses, draws and points, each a text under its own child.
+// A table row: flag with its team's name, then wins, losses, draws and points, each a text under its own child.
 host::GameObject& tableRow(host::GameObject& panel, int index) {
   host::GameObject& row = addChild(panel, "Row" + std::to_string(index + 1));
-  flagImage(addChild(row, "Flag"), "flagImage");
+  host::GameObject& flag = addChild(row, "Flag");
+  flagImage(flag, "flagImage");
+  addText(flag, "Team", "");
   for (const char* column : {"W", "L", "D", "P"}) addText(addChild(row, column), "Value", "0");
   return row;
 }

@@ -163,9 +163,9 @@ void wcGroupStage::groupC() { showGroup(Group::C); }
 void wcGroupStage::groupD() { showGroup(Group::D); }
 
 namespace {
-host::Text* rowText(host::GameObject& row, int child) {
+host::Text* rowText(host::GameObject& row, int child, int grandChild = 0) {
   host::Transform* c = row.transform().GetChild(child);
-  host::Transform* t = c ? c->GetChild(0) : nullptr;
+  host::Transform* t = c ? c->GetChild(grandChild) : nullptr;
   return t ? t->gameObject().GetComponent<host::Text>() : nullptr;
 }
 host::Image* rowFlag(host::GameObject& row) {
@@ -207,6 +207,8 @@ void wcGroupStage::showGroup(Group g) {
     host::GameObject* row = (*v.rows)[i].get();
     if (!row) continue;
     if (host::Image* flag = rowFlag(*row)) flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + r.name));
+    // The flag's caption, where the row has one, names the team.
+    if (host::Text* caption = rowText(*row, 0, 1)) caption->setText(r.name);
     const int values[] = {r.win, r.lose, r.draw, r.pointss};
     for (int k = 0; k < 4; ++k)
       if (host::Text* t = rowText(*row, k + 1)) t->setText(std::to_string(values[k]));

@@ -31,10 +31,11 @@ struct WorldCup : CompetitionsFixture {
   static std::string row(const tournamentTeam& r) {
     return host::str(r.win, " ", r.lose, " ", r.draw, " ", r.pointss);
   }
-  // A table row as shown: the flag's team, then wins, losses, draws and points.
+  // A table row as shown: the flag's team (its picture and caption), then wins, losses, draws and points.
   static std::string shownRow(host::GameObject& row) {
     auto* flag = row.transform().GetChild(0)->GetChild(0)->gameObject().GetComponent<host::Image>();
-    std::string out = flag && flag->sprite() ? flag->sprite()->name : "?";
+    auto* caption = row.transform().GetChild(0)->GetChild(1)->gameObject().GetComponent<host::Text>();
+    std::string out = flag && flag->sprite() && flag->sprite()->name == caption->text() ? caption->text() : "?";
     for (int c = 1; c <= 4; ++c) out += " " + row.transform().GetChild(c)->GetChild(0)->gameObject().GetComponent<host::Text>()->text();
     return out;
   }
