@@ -5,6 +5,7 @@
 #include "host/scene.h"
 
 class InstantiateMenuManager;
+class SelectEnemyPlayerScript;
 
 namespace content {
 
@@ -32,6 +33,8 @@ host::PrefabRef ladderSummaryTemplate();
 host::PrefabRef countryGridTemplate();
 host::PrefabRef squadEditorTemplate();
 host::PrefabRef regionTemplate();
+// The versus screen's flag carousel: a strip of the top teams' flags with the team detector in its middle.
+void addFlagCarousel(host::GameObject& root, SelectEnemyPlayerScript& versus);
 
 // Sets the factory's templates of these screens.
 void fillCompetitionScreens(InstantiateMenuManager& factory);

@@ -1,6 +1,8 @@
 #include <array>
 
 #include "competitions/CountrySelection.h"
+#include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/TeamsDetector.h"
 #include "competitions/UiPlayerNameListMenu.h"
 #include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "content/competitions/competition_templates.h"
@@ -168,6 +170,43 @@ host::PrefabRef regionTemplate() {
     boundButton(root, root, "RegionBackButton", "BACK", "backButtonClicked");
   });
   return p;
+}
+
+void addFlagCarousel(host::GameObject& root, SelectEnemyPlayerScript& versus) {
+  constexpr float kFlag = 100;
+  host::GameObject& strip = addChild(root, "FlagStrip");
+  strip.GetComponent<host::RectTransform>()->setSizeDelta({3 * kFlag, kFlag});
+  auto& scroll = strip.AddComponent<host::ScrollView>();
+  strip.AddComponent<host::ScrollViewDrag>();
+  host::GameObject& viewport = addChild(strip, "Viewport");
+  auto* view = viewport.GetComponent<host::RectTransform>();
+  view->setSizeDelta({3 * kFlag, kFlag});
+  host::GameObject& content = addChild(viewport, "Content");
+  auto* rect = content.GetComponent<host::RectTransform>();
+  // One flag per top team, with an empty place at each end so that every team reaches the middle.
+  const int flags = static_cast<int>(ControllerScript::getArrayOfTopInternationalTeams.size()) + 2;
+  auto leftAligned = [](host::RectTransform& r, host::Vector2 size, float x) {
+    r.setAnchorMin({0, 0.5f});
+    r.setAnchorMax({0, 0.5f});
+    r.setPivot({0, 0.5f});
+    r.setSizeDelta(size);
+    r.setAnchoredPosition({x, 0});
+  };
+  leftAligned(*rect, {kFlag * static_cast<float>(flags), kFlag}, 0);
+  for (int j = 0; j < flags; ++j) {
+    host::GameObject& flag = addChild(content, "StripFlag" + std::to_string(j));
+    leftAligned(*flag.GetComponent<host::RectTransform>(), {kFlag, kFlag}, kFlag * static_cast<float>(j));
+    flag.AddComponent<host::Image>();
+    if (j > 0 && j + 1 < flags) flag.setTag("TeamFlags");
+    versus.Flags.push_back(&flag);
+  }
+  scroll.viewport = view;
+  scroll.content = rect;
+  host::GameObject& detector = addChild(viewport, "TeamsDetector");
+  auto& carousel = detector.AddComponent<TeamsDetector>();
+  carousel.mainScript = &versus;
+  carousel.scroller = &scroll;
+  carousel.SelectedImage = addChild(content, "SelectedImage").GetComponent<host::RectTransform>();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/SquadLoaders.h"
 #include "competitions/TeamFlagSelection.h"
+#include "content/competitions/competition_templates.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/screen_parts.h"
 #include "host/texture.h"
@@ -95,6 +96,7 @@ host::PrefabRef versusMenuTemplate() {
     versus.timeLabel = &time;
     versus.nextButton = &next.gameObject();
     versus.opponentMat = material("OpponentShirt");
+    addFlagCarousel(root, versus);
   });
   return p;
 }

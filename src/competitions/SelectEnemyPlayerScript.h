@@ -56,6 +56,8 @@ class SelectEnemyPlayerScript : public host::Behaviour {
   void backButtonClicked();
   void AlertDialogConfirmButtonClicked();
   static void enableMenu();
+  // The random opponent draw with its flag spin.
+  void randomQuickSelection() { startSpin(); }
 
   // The opponent's kit for a drawn index: the drawn one unless it is the player's shirt, then the
   // next one, and for the last shirt the first that differs.

@@ -1,11 +1,16 @@
 #include "competitions/CountrySelection.h"
 #include "competitions/SquadFile.h"
 #include "competitions/UiPlayerNameListMenu.h"
+#include "competitions/SelectEnemyPlayerScript.h"
+#include "competitions/TeamsDetector.h"
 #include "competitions/UiRegionTeamSelectionMenuListener.h"
 #include "competitions_fixture.h"
 #include "host/log.h"
 #include "host/prefs.h"
+#include "host/ui/pointer.h"
 #include "host/xml.h"
+#include "menus/WelcomeMenuListener.h"
+#include "state/GameModeManager.h"
 
 namespace {
 
@@ -182,4 +187,100 @@ TEST_F(TeamPickers, RegionScreenStoresTheCountryItShows) {
   region->regions[0]->setName("Brazil");  // not a number
   region->SelectCountry(region->regions[0].get());
   EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "Uruguay");
+}
+
+namespace {
+
+struct Carousel : CompetitionsFixture {
+  Carousel() {
+    host::Prefs::SetString("mySelectedTeam", "USA");
+    GameConstants::loadMySelectedTeam();
+    GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
+    ControllerScript::team2Name = "Spain";
+  }
+  TeamsDetector& versus() {
+    open("versusMenu");
+    return *screen<TeamsDetector>();
+  }
+  static std::string shownTeam() { return screen<SelectEnemyPlayerScript>()->team1Name->text(); }
+  // A person drags the strip by dx screen points over a few frames.
+  void drag(float dx) {
+    host::GameObject* strip = host::Find("FlagStrip");
+    ASSERT_TRUE(host::UiPointer::press(*strip));
+    const host::Vector2 start = host::UiPointer::screenPoint(*strip);
+    for (int i = 1; i <= 10; ++i) {
+      host::UiPointer::moveTo(start + host::Vector2{dx * static_cast<float>(i) / 10, 0});
+      frame(2);
+    }
+    host::UiPointer::release();
+    frame(2);
+  }
+};
+
+}  // namespace
+
+TEST_F(Carousel, StripRunsToThePlayersTeamAndStops) {
+  TeamsDetector& d = versus();
+  EXPECT_EQ(shownTeam(), "Brazil") << "the strip starts at its first team";
+  e.run(3.0);
+  EXPECT_TRUE(d.firstTime);
+  EXPECT_EQ(shownTeam(), "USA");
+  EXPECT_EQ(d.currentSelectedObj->name(), "USA/2");
+  EXPECT_FLOAT_EQ(d.currentSelectedObj->transform().localScale().x, 1.5f);
+  EXPECT_FALSE(screen<AlertDialogManager>()) << "the player's own team asks nothing";
+}
+
+TEST_F(Carousel, AMissingTeamStopsTheStripAtItsEnd) {
+  host::Prefs::SetString("mySelectedTeam", "Russia");
+  GameConstants::loadMySelectedTeam();
+  TeamsDetector& d = versus();
+  e.run(20.0);
+  EXPECT_TRUE(d.firstTime);
+  EXPECT_FLOAT_EQ(d.scroller->horizontalNormalizedPosition(), 1.f);
+  EXPECT_EQ(shownTeam(), "Qatar");
+}
+
+TEST_F(Carousel, APickedFlagBecomesThePlayersTeamAfterOneWarning) {
+  host::Prefs::SetInt("WorldCupUnlock", 1);
+  TeamsDetector& d = versus();
+  e.run(3.0);
+  drag(-1100);  // eleven flags on: "Saudi Arabia"
+  EXPECT_EQ(shownTeam(), "Saudi Arabia");
+  ASSERT_TRUE(screen<AlertDialogManager>());
+  EXPECT_EQ(AlertDialogManager::descriptionText, TeamsDetector::kWarning);
+  EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "USA") << "nothing changes before the answer";
+  ASSERT_TRUE(confirmAlert());
+  EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "Saudi Arabia") << "the blank inside the name stays";
+  EXPECT_EQ(CountrySelection::playerNames[0], "Fahad Al-Harbi");
+  EXPECT_EQ(host::Prefs::GetInt("WorldCupUnlock", 1), 0);
+  EXPECT_TRUE(d.isApprovedWarning);
+
+  // Once approved, every stop takes the flag without asking.
+  drag(100);
+  EXPECT_FALSE(screen<AlertDialogManager>());
+  EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "Mexico");
+}
+
+TEST_F(Carousel, TheDrawnOpponentPickedAsOwnTeamDrawsAnother) {
+  TeamsDetector& d = versus();
+  e.run(3.0);
+  ControllerScript::team2Name = "Spain";  // the opponent the versus screen drew
+  d.AlertDialogConfirmedButtonClicked();  // approved once
+  host::Random::scriptInts({4});
+  drag(-200);  // "Spain"
+  EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "Spain");
+  EXPECT_EQ(WelcomeMenuListener::randomOpponent, 4);
+  EXPECT_EQ(screen<SelectEnemyPlayerScript>()->team2Name->text(), "???") << "the versus screen spins for another";
+  e.run(2.0);
+  EXPECT_NE(ControllerScript::team2Name, "Spain");
+}
+
+TEST_F(Carousel, InTheWorldCupTheStripCannotBeDraggedByHand) {
+  GameModeManager::mode = GameModeManager::GameMode::WORLDCUP;
+  TeamsDetector& d = versus();
+  e.run(3.0);
+  const float at = d.scroller->horizontalNormalizedPosition();
+  drag(-500);
+  EXPECT_FLOAT_EQ(d.scroller->horizontalNormalizedPosition(), at);
+  EXPECT_EQ(shownTeam(), "USA");
 }

@@ -8,6 +8,7 @@
 
 struct ScrollList {
   host::ScrollView* scroll = nullptr;
+  host::GameObject* root() const { return &scroll->gameObject(); }
   host::RectTransform* content = nullptr;
   std::vector<host::RectTransform*> rows;
 

@@ -301,6 +301,19 @@ TEST_F(Ui, AScrollViewMovesItsContentAndReadsItsPositionFromIt) {
     list.scroll->setVerticalNormalizedPosition(-3);
     EXPECT_NEAR(list.content->anchoredPosition().y, 800, 1e-3);
   }
+  // A person's drag moves the content with the pointer, along the axes that scroll, within its ends.
+  ScrollList dragged(10);
+  dragged.root()->AddComponent<ScrollViewDrag>();
+  e.step(1.0 / 60);
+  ASSERT_TRUE(UiPointer::press(*dragged.root()));
+  UiPointer::moveTo(UiPointer::screenPoint(*dragged.root()) + Vector2{0, 200});
+  EXPECT_NEAR(dragged.scroll->verticalNormalizedPosition(), 0.75f, 1e-5) << "content dragged up by a quarter";
+  UiPointer::moveTo(UiPointer::screenPoint(*dragged.root()) + Vector2{0, 5000});
+  EXPECT_NEAR(dragged.scroll->verticalNormalizedPosition(), 0, 1e-5);
+  UiPointer::release();
+  dragged.scroll->vertical = false;
+  dragged.scroll->Drag({0, -400});
+  EXPECT_NEAR(dragged.scroll->verticalNormalizedPosition(), 0, 1e-5) << "an axis that does not scroll stays";
   ScrollList shortList(2);  // no larger than the view: the position is only kept
   shortList.scroll->setVerticalNormalizedPosition(0.5f);
   EXPECT_FLOAT_EQ(shortList.scroll->verticalNormalizedPosition(), 0.5f);

@@ -43,6 +43,21 @@ float ScrollView::position(int axis) const {
   return std::clamp((v.min - c.min) / hidden, 0.f, 1.f);
 }
 
+void ScrollView::Drag(Vector2 delta) {
+  RectTransform* view = viewRect();
+  if (!content || !view) return;
+  const bool moves[2] = {horizontal, vertical};
+  const float by[2] = {delta.x, delta.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!moves[axis] || by[axis] == 0) continue;
+    const Transform& space = view->transform();
+    const float hidden = spanIn(*content, space, axis).size() - spanIn(*view, space, axis).size();
+    if (hidden <= kMinHidden) continue;
+    // The content moves with the pointer: a drag to the left shows more of its right side.
+    setPosition(axis, position(axis) - by[axis] / hidden);
+  }
+}
+
 void ScrollView::setPosition(int axis, float t) {
   if (std::isnan(t)) return;
   t = std::clamp(t, 0.f, 1.f);

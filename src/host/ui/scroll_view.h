@@ -6,6 +6,8 @@
 // moving the content changes it. Along any other axis, or without content, the position is only kept.
 #pragma once
 
+#include "host/behaviour.h"
+#include "host/ui/pointer.h"
 #include "host/ui/rect_transform.h"
 
 namespace host {
@@ -14,6 +16,9 @@ class ScrollView final : public Component {
  public:
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
+  // The axes a drag moves (setting a position works along both).
+  bool horizontal = true;
+  bool vertical = true;
 
   float horizontalNormalizedPosition() const { return position(0); }
   float verticalNormalizedPosition() const { return position(1); }
@@ -28,11 +33,21 @@ class ScrollView final : public Component {
 
   // The viewport, else the scroll view's own rectangle (nullptr when it has neither).
   RectTransform* viewRect() const;
+  // A person's drag by delta (screen points): the content follows along the axes that scroll, within its ends.
+  void Drag(Vector2 delta);
 
  private:
   float position(int axis) const;
   void setPosition(int axis, float t);
   float kept_[2] = {0, 1};
+};
+
+// Lets a person drag the scroll view on the same object (the console's drag command reaches it).
+class ScrollViewDrag final : public Behaviour, public PointerHandler {
+ public:
+  void OnDrag(const PointerEventData& e) override {
+    if (auto* view = GetComponent<ScrollView>()) view->Drag(e.delta);
+  }
 };
 
 }  // namespace host
