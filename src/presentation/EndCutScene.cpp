@@ -1,5 +1,6 @@
 #include "presentation/EndCutScene.h"
 
+#include "modes/ChallengeLadder.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "shell/InstantiateMenuManager.h"
@@ -33,9 +34,7 @@ EndCutScene::Next EndCutScene::Route(CutSceneStates cutScene, Mode mode, const M
 void EndCutScene::LoadSceneAfterEnd() {
   auto* factory = InstantiateMenuManager::mInstance.get();
   if (!factory) return;
-  const MayhemLevel* level = nullptr;
-  int index = GameConstants::GetCurrentChallengeToPlay();
-  if (index >= 0 && index < static_cast<int>(factory->mayhemLevels.size())) level = factory->mayhemLevels[index].get();
+  const MayhemLevel* level = ChallengeLadder::at(GameConstants::GetCurrentChallengeToPlay());
   switch (Route(factory->cutScenetoLoad, GameModeManager::mode, level)) {
     case Next::MainMenu: ControllerScript::LoadMainMenuScene(); break;
     case Next::Match: ControllerScript::LoadGamePlayScene(); break;
