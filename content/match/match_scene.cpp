@@ -21,6 +21,7 @@
 #include "match/BallTrigger.h"
 #include "match/CoreGame.h"
 #include "match/FloorCollider.h"
+#include "match/FootballerSMBs.h"
 #include "match/Player.h"
 #include "match/RotateSelector.h"
 #include "presentation/Camera_Script.h"
@@ -228,6 +229,7 @@ host::PrefabRef positionSetTemplate(const match::PositionSet& set) {
 }
 
 void buildMatchScene() {
+  registerFootballerBehaviours();
   const match::PitchSpots& spots = match::pitchSpots();
 
   // Creation order is the order of every physics step: controller, ball, footballers, keepers.

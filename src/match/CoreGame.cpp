@@ -20,6 +20,8 @@
 #include "state/CustomizationItems.h"
 #include "presentation/Camera_Script.h"
 #include "presentation/ScorerTimeHUD.h"
+#include "presentation/HudButtonListener.h"
+#include "services/PluginCallBacksManager.h"
 #include "shell/InstantiateMenuManager.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"
@@ -179,7 +181,7 @@ void CoreGame::Start() {
   }
   gameTime = 0;
   const bool tutorial = GameConstants::TutorialOnHai;
-  if (MatchSeams::hudMatchStart) MatchSeams::hudMatchStart(tutorial);
+  if (HudButtonListener* hud = HudButtonListener::share.get()) hud->matchStart(tutorial);
   if (tutorial) {
     if (joystick) joystick->SetActive(false);
     if (joystickAnimation) joystickAnimation->SetActive(true);
@@ -360,15 +362,17 @@ bool CoreGame::placeKickOffPair(bool own) {
 void CoreGame::stepKickOff() {
   SetPlayerState(Player::MOVE_AUTOMATIC);
   restKeepers(false);
-  if (::Ball* ball = sphere.get())
+  if (::Ball* ball = sphere.get()) {
     if (ball->BallRigidbody) ball->BallRigidbody->setDrag(0.5f);
+    ball->pressiPhoneShootButtonEnded = false;  // a release left from before the kick-off is no shot
+  }
   state = PLAYING;
   scoredbylocal = scoredbyvisiting = false;
 }
 
 void CoreGame::stepTrainingMode() {
   GameConstants::TutorialOnHai = true;
-  if (MatchSeams::hudTutorialStep) MatchSeams::hudTutorialStep();
+  if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialStep();
   ::Ball* ball = sphere.get();
   if (ball && center) ball->transform().setPosition(center->position() + Vector3::right() * 1.5f);
   if (scoredbyvisiting) placeKickOffPair(true);
@@ -524,7 +528,8 @@ void CoreGame::LoadCutScene(CutSceneStates kind) {
 }
 
 void CoreGame::showHudMenu(std::string_view text) {
-  if (MatchSeams::showNotice) MatchSeams::showNotice(text, 1);
+  if (GameObject* g = host::FindWithTag("HudButtonListener"))
+    if (auto* hud = g->GetComponent<HudButtonListener>()) hud->showNotificationLabelForText(std::string(text), 1);
 }
 
 void CoreGame::UpdateTextLocalize(host::TextBase& text) {

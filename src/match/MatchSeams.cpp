@@ -2,10 +2,6 @@
 
 #include "services/PluginCallBacksManager.h"
 
-std::function<void(bool)> MatchSeams::hudMatchStart;
-std::function<void()> MatchSeams::hudTutorialStep;
-std::function<void()> MatchSeams::hudTutorialKickOff;
-std::function<void(std::string_view, float)> MatchSeams::showNotice;
 std::function<void(std::string_view)> MatchSeams::commentary;
 std::function<void(bool)> MatchSeams::hudReleaseButtons;
 std::function<void()> MatchSeams::hudTutorialGoal;
@@ -21,10 +17,6 @@ void MatchSeams::say(std::string_view cue) {
 }
 
 void MatchSeams::ResetStatics() {
-  hudMatchStart = nullptr;
-  hudTutorialStep = nullptr;
-  hudTutorialKickOff = nullptr;
-  showNotice = nullptr;
   commentary = nullptr;
   hudReleaseButtons = nullptr;
   hudTutorialGoal = nullptr;

@@ -12,14 +12,6 @@ class Transform;
 }  // namespace host
 
 struct MatchSeams {
-  // The HUD at the start of the match: the controls tutorial's prompts, or the normal controls.
-  static std::function<void(bool tutorial)> hudMatchStart;
-  // Every step of the tutorial kick-off: the kick and sprint buttons hidden.
-  static std::function<void()> hudTutorialStep;
-  // The tutorial kick-off has been taken: its start prompt hidden.
-  static std::function<void()> hudTutorialKickOff;
-  // A short notice on the HUD for that many seconds.
-  static std::function<void(std::string_view text, float seconds)> showNotice;
   // A commentary cue by its state name ("start", "lastMinutes").
   static std::function<void(std::string_view cue)> commentary;
 

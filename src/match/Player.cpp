@@ -16,6 +16,7 @@
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 #include "match/MatchSeams.h"
+#include "presentation/HudButtonListener.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -79,6 +80,7 @@ Player::Player() {
   exposeMethod("resetPlayerPos", [this] { resetPlayerPos(); });
   exposeMethod("playPassSound", [this] { playPassSound(); });
   exposeMethod("playKickSound", [this] { playKickSound(); });
+  exposeBallActions();
   // Drawn before any object of the scene wakes, so the controller's deal at its wake wins.
   randomCelebrationPoint = static_cast<float>(host::Random::Range(2, 7));
 }
@@ -297,6 +299,8 @@ void Player::FixedUpdate() {
       (ball->pressiPhoneShootButton || host::Input::GetKey(host::KeyCode::X)) && !(game && game->sideTrigger))
     barPosition = std::min(std::floor(ball->timeShootButtonPressed * 128), 100.f);
 
+  if (GameConstants::headerPlayerCheck) headerStep();
+
   // Upright, at the start height.
   Vector3 p = t.position();
   if (p.y != altura) t.setPosition({p.x, altura, p.z});
@@ -329,6 +333,9 @@ void Player::stepState() {
     case KICK_OFFER: stepKickOffer(); break;
     case GO_ORIGIN: stepGoOrigin(); break;
     case CONTROLLING: stepControlling(); break;
+    case OPONENT_ATTACK:
+      if (!isOwn() && !(coreGame && coreGame->state == CoreGame::THROW_IN)) Case_Oponent_Attack();
+      break;
     case SHOOTING: stepShooting(); break;
     case MOVE_AUTOMATIC: stepMoveAutomatic(); break;
     case WAITING_TO_STOLE_BALL: stepWaitingToSteal(); break;
@@ -383,7 +390,7 @@ void Player::stepKickOffer() {
     isWaitFor3SecondsComplete = false;
     if (game && game->state == CoreGame::TRAINING_MODE) {
       host::Log::Debug(host::str(".... in training mode player ", name()));
-      if (MatchSeams::hudTutorialKickOff) MatchSeams::hudTutorialKickOff();
+      if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialKickOff();
       if (hasMethod("joyStickActivate")) Invoke("joyStickActivate", 0.1f);
     }
     if (game) game->SetState(CoreGame::KICK_OFF);
@@ -402,6 +409,7 @@ void Player::stepGoOrigin() {
 }
 
 void Player::stepControlling() {
+  if (isOwn() && !animBool(params().action)) Case_Controlling();
   if (isOwn() && Ball && !Ball->owner && PlayerAndBallDistance <= 0.8f) {
     timeToWaitStole = 0;
     Ball->owner = &gameObject();

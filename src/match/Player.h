@@ -202,6 +202,52 @@ class Player : public host::Behaviour {
   static float speedFromSkill(float v);
   static float ownAttackSpeedFromSkill(float v);
 
+  // --- ball actions: clip events, delayed calls and contacts ---
+  void _eventPass();
+  void _eventShoot();
+  void _eventCornerKick();
+  void _eventThrow();
+  void _eventTackle();
+  void PauseEverything();
+  void KickBall();
+  void ResumeEverything();
+  void EnableBallColliders();
+  void trailOff();
+  void stateWait();
+  void stopAction();
+  void disableThrowCheck();
+  // The nearest team-mate of the set-piece taker becomes the header receiver.
+  void checkingBestCandidateForHeader();
+  void UpdateGameStatsPassValues();
+  void UpdateGameStatsAttackValues();
+  host::Routine WaitforFreeKick(float seconds);
+  void SetRandomDistanceToShoot();
+  // The team-mate a pass from here goes to: least angle + 0.5 x distance among the active ones
+  // ahead enough; nothing when none qualifies.
+  host::GameObject* choosePassReceiver() const;
+  // A trick shot that ends without its kick: everything it held is given back.
+  void abandonTrickShot();
+  void OnCollisionEnter(const host::Collision& c) override;
+  void OnCollisionStay(const host::Collision& c) override;
+  void OnCollisionExit(const host::Collision& c) override;
+  void OnTriggerEnter(host::Collider& other) override;
+
+  // --- the player's control, the computer's attack, the tutorial prompts ---
+  void Case_Controlling();
+  void playerPower();
+  void Case_Oponent_Attack();
+  // Some footballer of the list lies ahead of this one.
+  bool SomeoneInFront(const std::vector<host::Ref<host::GameObject>>& list) const;
+  // Ends the power-run mode: the switch off and the ball's collider back on.
+  static void EndPowerRun();
+  void joyStickActivate();
+  void joystickAnimationStop();
+  void kickButtonActivate();
+  void TutorialComplete();
+  void TutorialComplete2();
+  void TutorialComplete3();
+  void TutorialComplete4();
+
  private:
   void stepState();
   void stepKickOffer();
@@ -220,4 +266,12 @@ class Player : public host::Behaviour {
   bool holdsBall() const;
   bool animBool(int param) const;
   float animFloat(int param) const;
+
+  // Ball actions and control.
+  void exposeBallActions();
+  void headerStep();
+  void launchBall();
+  void spinBall() const;
+  void lookAtGoalTrigger();
+  std::vector<float> trickShotSpeeds_;  // each opponent's own speed while a trick shot holds them
 };

@@ -166,6 +166,7 @@ TEST_F(BallFixture, HighBallSwitchesAFootballersBodyOffForOneSecond) {
     }
     EXPECT_EQ(disabled, c.passesThrough);
     if (c.passesThrough) {
+      ball->transform().setPosition({0, 0.11f, -20});  // the touch stopped it; out of the way
       seconds(1.1);
       EXPECT_TRUE(p.capsuleCollider->enabled()) << "back on a second later";
     }

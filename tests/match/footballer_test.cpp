@@ -87,14 +87,20 @@ TEST_F(Footballer, SpeedsComeFromTheStoredSkillsClampedToZeroToHundred) {
 TEST_F(Footballer, OpponentChasingAnOwnHolderSlidesOnlyWithinPointEight) {
   kickOff();
   ASSERT_EQ(ball->owner.get(), &own(1).gameObject());
+  frames(40);  // the kick-off pass has left
   for (size_t i = 0; i < 10; ++i) {
     if (i != 1) own(i).gameObject().SetActive(false);
     if (i != 3) opp(i).gameObject().SetActive(false);
   }
   own(1).transform().setPosition({0, 0, 10});
   ball->transform().setPosition({0, 0.11f, 9});
-  opp(3).transform().setPosition({4, 0, 4});
-  host::Input::setAxis("Vertical", 1);  // the player moves: the opponent rushes at once
+  ball->owner = &own(1).gameObject();
+  ball->BallRigidbody->setVelocity({});
+  // The player runs along the camera's forward, toward the opponent, who rushes at once.
+  Vector3 run = game->transform().forward();
+  run = Vector3{run.x, 0, run.z}.normalized();
+  opp(3).transform().setPosition(Vector3{0, 0, 10} + run * 8 + Vector3{2, 0, 0});
+  host::Input::setAxis("Vertical", 1);
   float lastDistance = 0;
   for (int f = 0; f < 240 && opp(3).state != Player::TACKLE; ++f) {
     EXPECT_NE(opp(3).state, Player::TACKLE);

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "host/audio.h"
+#include "host/ui/text.h"
+#include "presentation/HudButtonListener.h"
 #include "state/GameConstants.h"
 
 using host::Vector3;
@@ -202,15 +204,16 @@ TEST_F(MatchController, WaitPlayingReturnsToPlayAfterThreeTenths) {
 
 TEST_F(MatchController, ControlsTutorialKicksOffWhileTheOpponentsLeaveOnePerStep) {
   GameConstants::TutorialOnHai = true;
-  int hudStarts = 0, tutorialSteps = 0;
-  MatchSeams::hudMatchStart = [&](bool tutorial) { hudStarts += tutorial ? 1 : 100; };
-  MatchSeams::hudTutorialStep = [&] { ++tutorialSteps; };
   loadMatch();
-  EXPECT_EQ(hudStarts, 1);
+  HudButtonListener& hud = *HudButtonListener::share;
+  EXPECT_TRUE(hud.StartTutorialText->gameObject().activeSelf());
+  EXPECT_EQ(hud.TutorialDialogText->text(), " Press Pass button to Start the game. ");
   EXPECT_EQ(game->state, CoreGame::TRAINING_MODE);
   EXPECT_EQ(host::Time::timeScale(), 1) << "the kick-off placement undoes the tutorial's time scale 0";
+  hud.Kick->SetActive(true);
   frames(15);  // 12 physics steps
-  EXPECT_GE(tutorialSteps, 10);
+  EXPECT_FALSE(hud.Kick->activeSelf()) << "the tutorial kick-off hides the kick and sprint buttons";
+  EXPECT_FALSE(hud.Sprint->activeSelf());
   for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(opp(i).gameObject().activeSelf()) << i;
   EXPECT_EQ(own(1).state, Player::KICK_OFFER);
   EXPECT_EQ(ball->owner.get(), &own(1).gameObject());
@@ -218,6 +221,7 @@ TEST_F(MatchController, ControlsTutorialKicksOffWhileTheOpponentsLeaveOnePerStep
   for (int f = 0; f < 6 && game->state != CoreGame::PLAYING; ++f) frames(1);
   EXPECT_EQ(game->state, CoreGame::PLAYING);
   EXPECT_TRUE(host::Log::contains(".... in training mode player"));
+  EXPECT_FALSE(hud.StartTutorialText->gameObject().activeSelf());
 }
 
 TEST_F(MatchController, InMatchCutScenesComeFromTheFactoryTableByKind) {

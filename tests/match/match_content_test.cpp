@@ -35,9 +35,6 @@ std::shared_ptr<host::AnimatorController> parse(const std::string& path) {
 // Release events of the ball actions, answered by the footballer's ball-action code.
 const std::set<std::string> kReleaseEvents = {"_eventPass", "_eventShoot", "_eventThrow", "_eventTackle",
                                               "_eventCornerKick"};
-// Receivers the footballer does not answer yet: the ball actions and the trick shot's two events.
-const std::set<std::string> kNotYetAnswered = {"_eventPass", "_eventShoot", "_eventThrow", "_eventTackle",
-                                               "_eventCornerKick", "PauseEverything", "KickBall"};
 
 }  // namespace
 
@@ -95,7 +92,7 @@ TEST_F(MatchScene, EveryClipEventOfTheSceneHasAReceiver) {
       for (const auto& ev : clip.events) {
         bool answered = false;
         for (auto* b : g.GetComponents<host::Behaviour>()) answered = answered || b->hasMethod(ev.method);
-        if (!answered && !kNotYetAnswered.count(ev.method))
+        if (!answered)
           ADD_FAILURE() << g.name() << ": clip " << clip.name << " calls " << ev.method << ", which nothing answers";
       }
   }

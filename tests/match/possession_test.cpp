@@ -121,6 +121,7 @@ TEST_F(Possession, PressingOpponentWaitsOneAndAHalfSecondsBesideAStillHolder) {
   for (int f = 0; f < 10 && game->state != CoreGame::PLAYING; ++f) frames(1);
   host::Input::releaseKey(host::KeyCode::Z);
   ASSERT_EQ(ball->owner.get(), &own(1).gameObject());
+  frames(40);  // the kick-off pass has left
   // Everyone but the holder and one opponent off the pitch, so nothing else presses.
   for (size_t i = 0; i < 10; ++i) {
     if (i != 1) own(i).gameObject().SetActive(false);
@@ -129,6 +130,8 @@ TEST_F(Possession, PressingOpponentWaitsOneAndAHalfSecondsBesideAStillHolder) {
   own(1).transform().setPosition({0, 0, 10});
   ball->transform().setPosition({0, 0.11f, 9});
   opp(4).transform().setPosition({0, 0, 6});
+  ball->owner = &own(1).gameObject();
+  ball->BallRigidbody->setVelocity({});
   host::Input::setAxis("Horizontal", 0.5f);
   frames(1);
   ASSERT_EQ(opp(4).timeToWaitStole, 3);
