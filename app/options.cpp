@@ -26,7 +26,7 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
   return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR] [--ads MODE]\n"
-         "               [--scene NAME] [--clock \"MM/dd/yyyy HH:mm:ss\"]\n"
+         "               [--scene NAME] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--autoplay]\n"
          "  --data-dir DIR     folder for stored progress and the log file\n"
          "  --seed N           seed of the random source (a whole number, 0 or more)\n"
          "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
@@ -38,6 +38,8 @@ std::string usage() {
          "  --scene NAME       start in the named scene instead of the splash (development)\n"
          "  --clock DATE       start the game's wall clock at that local date and time, \"MM/dd/yyyy HH:mm:ss\";\n"
          "                     it then follows game time (default: the machine's clock)\n"
+         "  --autoplay         a testing aid: an automatic player plays the player's side of every match\n"
+         "                     through the stick and the Pass and Kick buttons\n"
          "commands: " + std::string(kCommandSummary) + "\n";
 }
 
@@ -51,6 +53,10 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       return fail("option " + a + " is given twice");
     if (a == "--fast") {
       o.fast = true;
+      continue;
+    }
+    if (a == "--autoplay") {
+      o.autoplay = true;
       continue;
     }
     if (a == "--help" || a == "-h") {

@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;       // empty: the default data folder
   std::optional<uint64_t> seed;
   bool fast = false;         // frames as fast as possible instead of real time
+  bool autoplay = false;     // the automatic player plays the player's side of every match
   std::optional<double> seconds;  // stop after this much game time
   std::string script;        // empty: commands from standard input
   std::string contentDir;    // empty: the default content folder

@@ -116,6 +116,7 @@ int Runner::start() {
   host::setEventsLogPath(host::Files::pathFor("events.log"));
 
   engine_ = std::make_unique<host::Engine>();
+  if (options_.autoplay) autoplay_ = std::make_unique<AutoPlayer>();
   pace_ = std::make_unique<Pace>();
   if (options_.clock) installClock();
   host::SceneManager::addSceneLoaded([this](host::Scene s, host::LoadSceneMode mode, const std::string& loaded) {
@@ -314,6 +315,7 @@ void Runner::stepFrame() {
     ++paceFrames_;
     std::this_thread::sleep_until(pace_->start + std::chrono::duration<double>(paceFrames_ * kFrame));
   }
+  if (autoplay_) autoplay_->beforeFrame();
   engine_->step(kFrame);
   reportOutside();
   if (engine_->quitting()) stop_ = true;
@@ -369,6 +371,7 @@ void Runner::installClock() {
 }
 
 void Runner::finish() {
+  if (autoplay_) autoplay_->stop();
   engine_->quit();
   saveStore();
   if (int failed = failedSaves()) {

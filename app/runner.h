@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay.h"
 #include "app/commands.h"
 #include "app/line_source.h"
 #include "app/options.h"
@@ -60,6 +61,7 @@ class Runner {
   std::ostream& out_;
   std::ostream& err_;
   std::unique_ptr<host::Engine> engine_;
+  std::unique_ptr<AutoPlayer> autoplay_;  // with --autoplay
   std::unique_ptr<LineSource> source_;
   std::vector<host::Ref<host::Button>> held_;  // buttons pressed and not yet released
   int status_ = 0;

@@ -5,6 +5,7 @@
 #include "content/animation/animation_library.h"
 #include "content/animation/humanoid_rig.h"
 #include "content/match/match_rules.h"
+#include "content/match/match_hud.h"
 #include "content/match/match_tables.h"
 #include "content/match/pitch.h"
 #include "host/animation/animator.h"
@@ -347,6 +348,7 @@ void buildMatchScene() {
   (void)ground;
   addMatchRules({&core, &ball, &keeperOwn, &keeperOpponent, goalOwn.root, goalOpponent.root, lines, sr, ownSide,
                  otherSide});
+  buildMatchHud(core, ball);
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ void Player::_eventPass() {
   PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
   if (receiver && receiver->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) MatchSeams::say("passing");
   ball->owner = nullptr;
-  if (GameObject* receiver = choosePassReceiver()) {
+  GameObject* receiver = choosePassReceiver();
+  host::Log::Debug(host::str("pass ", name(), " -> ", receiver ? receiver->name() : std::string("nobody")));
+  if (receiver) {
     lookAtFlat(receiver->transform().position());
     Player* r = Player::of(receiver);
     if (r) {
@@ -145,8 +147,14 @@ void Player::_eventPass() {
 void Player::_eventShoot() {
   ::Ball* ball = Ball.get();
   CoreGame* game = coreGame.get();
+<<<<<<< HEAD
   if (ball && holdsBall()) {
     MatchSeams::say("kick");
+=======
+  const bool shot = ball && holdsBall();
+  if (shot) {
+    if (commentaryOn()) MatchSeams::commentary("kick");
+>>>>>>> 29d9a68 (The console's automatic player; the HUD and the pre-match panel in the match scene; HUD pieces: the button reveal, pressed overlays, team labels, the swipe panel; the entrance's components)
     ball->owner = nullptr;
     host::Rigidbody* body = ball->BallRigidbody.get();
     Vector3 f = transform().forward();
@@ -193,7 +201,11 @@ void Player::_eventShoot() {
   if (game) game->hasShooted = true;
   Invoke("stopAction", 0.85f);
   if (nodeAnimation) nodeAnimation->setEnabled(false);
-  if (game && ball && ball->BallRigidbody) game->ballvelocity = ball->BallRigidbody->velocity();
+  if (game && ball && ball->BallRigidbody) {
+    game->ballvelocity = ball->BallRigidbody->velocity();
+    if (shot)
+      host::Log::Debug(host::str("shot ", name(), " at ", std::round(game->ballvelocity.magnitude() * 10) / 10, " u/s"));
+  }
 }
 
 void Player::stopAction() { stopAnimation(params().action); }

@@ -100,6 +100,7 @@ inline constexpr std::string_view ChallengeUnlockedLevel = "ChallengeUnlockedLev
 inline constexpr std::string_view CurrenrChallenge = "CurrenrChallenge";
 inline constexpr std::string_view PlayerRank = "PlayerRank";
 inline constexpr std::string_view Challenge = "Challenge";
+inline constexpr std::string_view Sawa = "Sawa";
 
 // Rewards and achievements.
 inline constexpr std::string_view TotalSpin = "TotalSpin";

@@ -1,0 +1,60 @@
+#include "presentation/CutSceneListener.h"
+
+#include "host/log.h"
+#include "host/prefs.h"
+#include "host/scene.h"
+#include "host/ui/image.h"
+#include "match/MatchSeams.h"
+#include "services/PluginCallBacksManager.h"
+#include "shell/InstantiateMenuManager.h"
+#include "state/ControllerScript.h"
+#include "state/GameConstants.h"
+#include "state/PrefKeys.h"
+#include "state/UniversalPlayerConstants.h"
+
+namespace {
+
+void dress(const host::MaterialRef& m, const std::vector<host::TextureRef>& table, int i) {
+  if (!m) return;
+  if (i >= 0 && i < static_cast<int>(table.size())) m->setMainTexture(table[static_cast<size_t>(i)]);
+  else host::Log::Warning(host::str("Kit texture ", i, " is not in its table"));
+}
+
+}  // namespace
+
+CutSceneListener::CutSceneListener() {
+  exposeMethod("enableSkipButton", [this] { enableSkipButton(); });
+  exposeMethod("openGameplayScene", [this] { openGameplayScene(); });
+}
+
+void CutSceneListener::Start() {
+  if (InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get()) {
+    const int shirt = UniversalPlayerConstants::getShirt("ShirtPanel_");
+    const int shorts = UniversalPlayerConstants::getShirt("ShortPanel_");
+    dress(playerMat, factory->shirtsTextures, shirt);
+    dress(playerShortsMat, factory->shortsTextures, shorts);
+    dress(PlayerShoeMaterial, factory->shoesTextures, UniversalPlayerConstants::getShirt("ShoePanel_"));
+    dress(PlayerSkinMaterial, factory->skinsTextures, UniversalPlayerConstants::getShirt("SkinPanel_"));
+    host::Log::Debug(host::str("shirt ", shirt, " short ", shorts));
+    dress(oponentMat, factory->shirtsTextures, GameConstants::getUniformOpponent());
+    dress(oponentShortsMat, factory->shortsTextures, GameConstants::getUniformOpponent());
+    dress(oponentShoeMaterial, factory->shoesTextures, GameConstants::getShoeOpponent());
+  }
+  if (SkipPanel) SkipPanel->SetActive(false);
+  if (team2Flag) team2Flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team2Name));
+  if (team1Flag) team1Flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team1Name));
+  if (host::Prefs::GetInt(keys::firstEntry, 0) != 0) {
+    Invoke("enableSkipButton", kSkipAfter);
+  } else {
+    Invoke("enableSkipButton", kFirstSkipAfter);
+    host::Prefs::SetInt(keys::firstEntry, 1);
+  }
+  PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
+  if (receiver && receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("welcome");
+}
+
+void CutSceneListener::enableSkipButton() {
+  if (SkipPanel) SkipPanel->SetActive(true);
+}
+
+void CutSceneListener::openGameplayScene() { ControllerScript::LoadGamePlayScene(); }
