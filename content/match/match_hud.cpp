@@ -57,9 +57,11 @@ host::Button& control(GameObject& parent, GameObject& hud, const char* name, con
 }  // namespace
 
 MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
-  // The controls.
-  GameObject& root = *GameObject::Create("HUD");
-  makeScreenRoot(root, 1);
+  // The controls: the HUD screen (destroyed at full time) and its listener.
+  GameObject& screen = *GameObject::Create("HUD");
+  makeScreenRoot(screen, 1);
+  screen.setTag("HUD");
+  GameObject& root = addChild(screen, "Controls");
   root.setTag("HudButtonListener");
   HudButtonListener& hud = root.AddComponent<HudButtonListener>();
   hud.sphere = &ball;
@@ -121,7 +123,8 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
   hidden(hud.ppgLabel->gameObject());
 
   // The controls tutorial's prompts.
-  hud.ScorerBarAndTime = &addChild(root, "ScorerBarAndTime");
+  // The score bar with the clock is the match's own screen.
+  hud.ScorerBarAndTime = host::Find("ScorerBarAndTime");
   hud.ShootButtonInstruction = &hiddenText(root, "ShootButtonInstruction");
   hud.StartTutorialText = &hiddenText(root, "StartTutorialText");
   hud.CompleteTutorialText = &hiddenText(root, "CompleteTutorialText");

@@ -60,8 +60,8 @@ const PitchSpots& pitchSpots() {
       {"GoalKickOpponent", {0, kY, -kL + 5.5f}, 0},
       {"FreeKickPosition1", {0, kY, -30}, 180},
       {"FreeKickPosition2", {0, kY, 30}, 0},
-      {"GoalAimOwn", {0, 1.2f, kL}},
-      {"GoalAimOpponent", {0, 1.2f, -kL}},
+      {"GoalAimOwn", {0, 1.2f, kL}, 180},  // faces the pitch, as its goal does
+      {"GoalAimOpponent", {0, 1.2f, -kL}, 0},
       {"PlayerCelebrationPosition", {-28, 0, -44}},
       {"OpponentCelebrationPosition", {28, 0, 44}},
       {"GroundEntryGate", {-40, 0, 0}, -90},

@@ -21,6 +21,7 @@
 #include "match/GoalKeeper.h"
 #include "match/MatchSeams.h"
 #include "presentation/Camera_Script.h"
+#include "presentation/HudButtonListener.h"
 #include "presentation/MyGoalFX.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -109,9 +110,8 @@ bool CoreGame::stepRules(float dt) {
     case THROW_IN_CHASING: stepThrowInChasing(dt); break;
     case THROW_IN_DOING: stepThrowInDoing(); break;
     case THROW_IN_DONE:
-      if (GameConstants::TutorialOnHai && MatchSeams::hudPassCount && MatchSeams::hudPassButton &&
-          MatchSeams::hudPassCount() > 3)
-        MatchSeams::hudPassButton(false);
+      if (HudButtonListener* hud = HudButtonListener::share.get(); hud && GameConstants::TutorialOnHai && hud->passCount > 3)
+        hud->showPass(false);
       sideTrigger = false;
       stepSetPieceDone();
       break;
@@ -175,7 +175,7 @@ void CoreGame::stepCorner() {
   target_throw_in = t.position() + t.forward();
   if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
   if (headerPlayer.get() == candidateToThrowIn.get()) switchPlayer();
-  if (MatchSeams::chooseHeaderCandidate) MatchSeams::chooseHeaderCandidate(taker->gameObject());
+  taker->checkingBestCandidateForHeader();
   state = CORNER_CHASING;
 }
 
@@ -367,8 +367,7 @@ void CoreGame::stepThrowIn() {
   if (tutorial) {
     whoLastTouched = passed_opponent ? &passed_opponent->gameObject() : nullptr;
     host::Log::Debug("tutorial on hai lkn pass button is not active");
-    if (MatchSeams::hudPassCount && MatchSeams::hudPassButton && MatchSeams::hudPassCount() > 4)
-      MatchSeams::hudPassButton(true);
+    if (HudButtonListener* hud = HudButtonListener::share.get(); hud && hud->passCount > 4) hud->showPass(true);
   } else {
     whoLastTouched = lastTouched;
   }
@@ -516,7 +515,7 @@ void CoreGame::stepPreGoal() {
 
 void CoreGame::stepGoal(float dt) {
   if (GameConstants::TutorialOnHai) {
-    if (MatchSeams::hudTutorialGoal) MatchSeams::hudTutorialGoal();
+    if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialGoal();
     for (const auto& o : opponents)
       if (o) o->SetActive(true);
     if (!IsInvoking("EnableScoreTimeHud")) Invoke("EnableScoreTimeHud", 3);
@@ -701,7 +700,7 @@ void CoreGame::gamefinished() {
     GameConstants::FillBarOppo = 1;
     return;
   }
-  if (MatchSeams::hudReleaseButtons) MatchSeams::hudReleaseButtons(false);
+  if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintButtonReleased();
   if (GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
   showHudMenu("Time End");
   if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->stopFinalTimeSound();
@@ -763,7 +762,7 @@ void CoreGame::updateStateForSummaryMenu() {
 
 void CoreGame::displayMatchEndMenu() {
   if (referee) referee->SetActive(false);
-  if (MatchSeams::hudReleaseButtons) MatchSeams::hudReleaseButtons(false);
+  if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintButtonReleased();
   if (GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
   if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) host::Instantiate(summary);
@@ -774,7 +773,7 @@ void CoreGame::displayMatchEndMenu() {
 }
 
 void CoreGame::EnableScoreTimeHud() {
-  if (MatchSeams::hudShowScoreTime) MatchSeams::hudShowScoreTime();
+  if (HudButtonListener* hud = HudButtonListener::share.get()) hud->showScoreTime();
   GameConstants::TutorialOnHai = false;
 }
 

@@ -14,6 +14,7 @@
 #include "match/GoalKeeper.h"
 #include "match/MatchSeams.h"
 #include "presentation/GoalHud.h"
+#include "presentation/HudButtonListener.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -52,7 +53,11 @@ host::CapsuleCollider* Goal::keeperBody() const {
 }
 
 void Goal::ResetValueForActionButtons() {
-  if (MatchSeams::hudReleaseButtons) MatchSeams::hudReleaseButtons(true);
+  if (HudButtonListener* hud = HudButtonListener::share.get()) {
+    hud->sprintButtonReleased();
+    hud->passButtonReleased();
+    hud->kickButtonReleased();
+  }
 }
 
 void Goal::OnTriggerEnter(host::Collider& other) {

@@ -104,8 +104,8 @@ void Player::_eventPass() {
   ::Ball* ball = Ball.get();
   if (!ball || !holdsBall()) return;
   if (!trainingMode()) playPassSound();
-  PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
-  if (receiver && receiver->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) MatchSeams::say("passing");
+  PluginCallBacksManager* callbacks = PluginCallBacksManager::instance.get();
+  if (callbacks && callbacks->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) MatchSeams::say("passing");
   ball->owner = nullptr;
   GameObject* receiver = choosePassReceiver();
   host::Log::Debug(host::str("pass ", name(), " -> ", receiver ? receiver->name() : std::string("nobody")));
@@ -147,14 +147,9 @@ void Player::_eventPass() {
 void Player::_eventShoot() {
   ::Ball* ball = Ball.get();
   CoreGame* game = coreGame.get();
-<<<<<<< HEAD
-  if (ball && holdsBall()) {
-    MatchSeams::say("kick");
-=======
   const bool shot = ball && holdsBall();
   if (shot) {
-    if (commentaryOn()) MatchSeams::commentary("kick");
->>>>>>> 29d9a68 (The console's automatic player; the HUD and the pre-match panel in the match scene; HUD pieces: the button reveal, pressed overlays, team labels, the swipe panel; the entrance's components)
+    MatchSeams::say("kick");
     ball->owner = nullptr;
     host::Rigidbody* body = ball->BallRigidbody.get();
     Vector3 f = transform().forward();

@@ -53,8 +53,9 @@ void Player::EndPowerRun() {
 }
 
 bool Player::SomeoneInFront(const std::vector<host::Ref<GameObject>>& list) const {
+  // Only a footballer on the pitch can take the pass.
   for (const auto& ref : list)
-    if (GameObject* g = ref.get())
+    if (GameObject* g = ref.get(); g && g != &gameObject() && g->activeInHierarchy())
       if (transform().InverseTransformPoint(g->transform().position()).z > 0) return true;
   return false;
 }

@@ -443,3 +443,16 @@ void HudButtonListener::tutorialStep() {
 }
 
 void HudButtonListener::tutorialKickOff() { showOf(StartTutorialText, false); }
+
+void HudButtonListener::tutorialGoal() {
+  showOf(CompleteTutorialText, false);
+  showOf(ShootButtonInstruction, false);
+  show(HandPointerOnKickButton, false);
+}
+
+void HudButtonListener::showScoreTime() {
+  show(ScorerBarAndTime, true);
+  show(Sprint, true);
+}
+
+void HudButtonListener::showPass(bool on) { show(Pass, on); }

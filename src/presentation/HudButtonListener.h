@@ -98,6 +98,11 @@ class HudButtonListener : public host::Behaviour {
   void tutorialStep();
   // The tutorial kick-off has been taken.
   void tutorialKickOff();
+  // A goal in the controls tutorial: its completion text, shoot hint and kick pointer hidden.
+  void tutorialGoal();
+  // The tutorial is over: the score bar with the clock and the sprint button shown.
+  void showScoreTime();
+  void showPass(bool on);
 
   // The stamina filler's colour at a fill of f: green, yellow or red.
   static host::Color fillerColour(float f);

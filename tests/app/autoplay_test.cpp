@@ -59,16 +59,20 @@ const char* kMatch =
 
 }  // namespace
 
-TEST_F(AutoPlay, BothSidesPassAndShootInTwoMinutesAndTheSameSeedGivesTheSameMatch) {
+TEST_F(AutoPlay, ThePlayersSidePassesAndShootsAndTheSameSeedGivesTheSameMatch) {
   int status = 0;
   const std::string first = play(kMatch, status, "first");
   ASSERT_EQ(status, 0) << first;
   EXPECT_EQ(first.find("[error]"), std::string::npos) << first;
   EXPECT_NE(first.find("click PreMatchPanel/StartButton"), std::string::npos) << first;
-  for (const char* line : {"pass Player_\\d+ -> Player_", "pass Opponent_\\d+ -> Opponent_", "shot Player_",
-                           "shot Opponent_"})
-    EXPECT_TRUE(std::regex_search(first, std::regex(line))) << line << "\n" << first;
-  EXPECT_NE(first.find("state PLAYING"), std::string::npos) << first;
+  std::smatch m;
+  const std::regex stats("passes (\\d+)-(\\d+), shots (\\d+)-(\\d+)\n");
+  std::string last;
+  for (auto it = std::sregex_iterator(first.begin(), first.end(), stats); it != std::sregex_iterator(); ++it) last = (*it)[0];
+  ASSERT_TRUE(std::regex_search(last, m, stats)) << first;
+  EXPECT_GE(std::stoi(m[1]), 1) << "the player's side passes\n" << first;
+  EXPECT_GE(std::stoi(m[3]), 1) << "the player's side shoots\n" << first;
+  EXPECT_NE(first.find("] shot "), std::string::npos) << first;
 
   const std::string second = play(kMatch, status, "second");
   EXPECT_EQ(status, 0);

@@ -441,7 +441,8 @@ TEST_F(Binary, MatchCommandDescribesTheRunningMatch) {
   RunResult r = script("match\nwait 1\nmatch\n", {}, {"--scene", "Football_Match"});
   EXPECT_EQ(r.status, 0) << r.err;
   expectInOrder(r.out, {"scene loaded: Football_Match (merged into Environment)\n",
-                        "state PREPARE_TO_KICK_OFF, minute 0, score 0-0, time scale 1, ball a, controlled none\n"});
+                        "state PREPARE_TO_KICK_OFF, minute 0, score 0-0, time scale 1, ball a, controlled none, passes 0-0, "
+                        "shots 0-0\n"});
   EXPECT_FALSE(has(r.out, "[error]")) << r.out;
   EXPECT_FALSE(has(r.out, "[warning]")) << r.out;
 }

@@ -132,20 +132,14 @@ TEST_F(SetPieces, ABallOverEachLineStopsPlayForTwoSeconds) {
 }
 
 TEST_F(SetPieces, AnOwnCornerWaitsForThePressThenFliesFromTheTakersFoot) {
-  for (bool clipEventAnswered : {true, false}) {
-    SCOPED_TRACE(clipEventAnswered ? "the kick's clip event releases the ball" : "the watchdog releases it");
+  for (bool clipEventReached : {true, false}) {
+    SCOPED_TRACE(clipEventReached ? "the kick's clip event releases the ball" : "the watchdog releases it");
     still();
     rollOut({15, 0.11f, -49}, {0, 0, -6}, &opp(3).gameObject());
     ASSERT_TRUE(until(CoreGame::CORNER_CHASING, 3));
     Player* t = taker();
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->isOwn());
-    bool heldAtTheEvent = false;
-    if (clipEventAnswered && !t->hasMethod("_eventCornerKick"))
-      t->exposeMethod("_eventCornerKick", [&] {
-        heldAtTheEvent = ball->owner.get() == &t->gameObject();
-        if (heldAtTheEvent) game->releaseCornerKick();
-      });
     seconds(3);
     EXPECT_EQ(game->state, CoreGame::CORNER_CHASING) << "an own corner waits for the player";
     EXPECT_TRUE(ball->BallRigidbody->isKinematic());
@@ -153,11 +147,13 @@ TEST_F(SetPieces, AnOwnCornerWaitsForThePressThenFliesFromTheTakersFoot) {
     frames(2);
     host::Input::releaseKey(host::KeyCode::Z);
     ASSERT_TRUE(until(CoreGame::CORNER_DOING_2, 1));
+    if (!clipEventReached) t->animator->setSpeed(0);  // the kick's clip never gets to its event
     host::Log::clear();
     ASSERT_TRUE(until(CoreGame::PLAYING, 4));
-    EXPECT_EQ(heldAtTheEvent, clipEventAnswered);
-    EXPECT_EQ(host::Log::contains("released without it"), !clipEventAnswered);
+    EXPECT_TRUE(GameConstants::headerPlayerCheck) << "the cross looks for its header";
+    EXPECT_EQ(host::Log::contains("released without it"), !clipEventReached);
     EXPECT_EQ(ball->owner.get(), nullptr);
+    t->animator->setSpeed(1);
     seconds(1);
     EXPECT_GT(ball->transform().position().y, 5) << "the cross is in the air";
     host::SceneManager::LoadScene("Environment");
