@@ -310,6 +310,7 @@ void CoreGame::stepPlaying(float dt) {
     state = BREAK_TIME;
     if (cameraScript) cameraScript->targetOffsetPos = cameraScript->normalOffset;
     if (gameplayHud) gameplayHud->SetActive(false);
+    host::Log::Debug(host::str("Half time: ", score_local, "-", score_visiting));
     LoadCutScene(CutSceneStates::HalfTime);
     showHudMenu("Half Time");
     GameConstants::isHalfTimeAnimationRunning = true;

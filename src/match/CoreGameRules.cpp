@@ -143,6 +143,7 @@ void CoreGame::stepCorner() {
   GameObject* line = cornerTrigger.get();
   if (GameConstants::TutorialOnHai || (tagged(line, "Corner_opponent") && tagged(who, "PlayerTeam1")) ||
       (tagged(line, "Corner_own") && tagged(who, "OponentTeam"))) {
+    host::Log::Debug("Goal kick");
     state = GOAL_KICK;
     return;
   }
@@ -176,6 +177,7 @@ void CoreGame::stepCorner() {
   if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
   if (headerPlayer.get() == candidateToThrowIn.get()) switchPlayer();
   taker->checkingBestCandidateForHeader();
+  host::Log::Debug(opponentsTake ? "Corner kick for the opponents" : "Corner kick for the player's side");
   state = CORNER_CHASING;
 }
 
@@ -405,6 +407,7 @@ void CoreGame::stepThrowIn() {
   target_throw_in = t.position() + t.forward();
   if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
   target_throw_in_z_value = target_throw_in.z;
+  host::Log::Debug(own ? "Throw-in for the player's side" : "Throw-in for the opponents");
   state = THROW_IN_CHASING;
 }
 
@@ -486,6 +489,7 @@ void CoreGame::stepFreeKick() {
   ball->transform().setPosition(freekickSource->position());
   target_throw_in = t.position() + t.forward();
   if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
+  host::Log::Debug("Free kick for the player's side");
   state = CORNER_CHASING;
 }
 
@@ -695,6 +699,7 @@ void CoreGame::gamefinished() {
   }
   matchFinished = true;
   shouldDisplaySummary = false;
+  host::Log::Debug(host::str("Full time: ", score_local, "-", score_visiting));
   if (simulatedMatch) {
     updateStateForSummaryMenu();
     GameConstants::FillBarOppo = 1;

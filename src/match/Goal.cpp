@@ -100,8 +100,11 @@ void Goal::OnTriggerEnter(host::Collider& other) {
     game->scoredbyvisiting = true;
     if (MatchSeams::goalCamera) MatchSeams::goalCamera(game->isHalfTime ? 1 : 2);
   }
-  if (!inGoalState)
+  if (!inGoalState) {
     if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playGoalSound();
+    host::Log::Debug(host::str("Goal for ", forPlayer ? ControllerScript::team1Name : ControllerScript::team2Name, ": ",
+                               game->score_local, "-", game->score_visiting));
+  }
   StartCoroutine(StopRecording());
   game->timeToChangeState = 0;
   if (!trainingMode()) {
