@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "flow/MenuManager.h"
+#include "match/CoreLevels.h"
+#include "modes/PaneltyPlayerScript.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/random.h"
@@ -29,6 +31,11 @@ namespace {
 
 void setText(const host::Ref<host::Text>& t, std::string s) {
   if (t) t->setText(std::move(s));
+}
+// The challenge goal count and the shoot-out tallies start over.
+void clearMatchTallies() {
+  if (CoreLevels* level = CoreLevels::instance.get()) level->goals = 0;
+  PaneltyPlayerScript::ownGoal = PaneltyPlayerScript::OpponentGoal = 0;
 }
 void setActive(const host::Ref<host::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
@@ -164,6 +171,7 @@ void wcEndMatchSummary::GivePoints() {
   ifAlreadyGiven = true;
   GameConstants::cur_GameTime.clear();
   host::Time::setTimeScale(1);
+  clearMatchTallies();
   // Only a summary that opened after a group match enters a matchday.
   if (advanced_ == Advanced::Matchday && GameConstants::wcknockoutMatch == 0) {
     assigntournamentPoints();
@@ -233,6 +241,7 @@ void wcEndMatchSummary::restartButtonClicked() {
   auto& confirm = AlertDialogManager::AlertDialogConfirmButtonClicked;
   confirm.remove(this, &wcEndMatchSummary::AlertDialogConfirmButtonClicked);
   confirm.add(this, &wcEndMatchSummary::AlertDialogConfirmButtonClicked);
+  clearMatchTallies();
   screens::showAlert(kRestartQuestion, true);
 }
 

@@ -7,6 +7,7 @@
 #include "flow/MenuManager.h"
 #include "host/log.h"
 #include "host/prefs.h"
+#include "modes/PaneltyPlayerScript.h"
 #include "services/AdController.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "state/GameModeManager.h"
@@ -115,7 +116,9 @@ TEST_F(WorldCup, GoldenMatchdayEntersEveryGroupAndSavesTheFiles) {
 
   // Draws: group A (not used), B, C, D, then the other pair of group A.
   host::Random::scriptInts({1, 0, 1, 0, 2});
+  PaneltyPlayerScript::ownGoal = 4, PaneltyPlayerScript::OpponentGoal = 3;  // a shoot-out before
   wcEndMatchSummary& s = summaryAfter(Winner::PLAYER, 2, 0);
+  EXPECT_EQ(PaneltyPlayerScript::ownGoal + PaneltyPlayerScript::OpponentGoal, 0) << "the shoot-out tallies start over";
   EXPECT_EQ(s.bonusLabel->text(), "WINNER");
   EXPECT_EQ(GameConstants::wcMatchNumber, 1);
   EXPECT_EQ(GameConstants::getCoins(), 100) << "the coin panel before the summary pays the win";
