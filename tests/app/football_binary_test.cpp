@@ -547,3 +547,15 @@ TEST_F(Binary, OpenedAddressesArePrinted) {
   ASSERT_EQ(r.status, 0) << r.err;
   expectInOrder(r.out, {"click WelcomeMenu/StorePageButton", "url opened: "});
 }
+
+TEST_F(Binary, TheProgressScreenShowsTheStoredCareer) {
+  fs::create_directories(data);
+  writeFile(data / "prefs.txt",
+            "# football preferences 1\ni\tMatchesPlayed\t4\ni\tMatchesWon\t3\ni\tGoals\t11\n"
+            "i\tPlayedChallenges\t7\ni\tWinChallenges\t2\nend\n");
+  RunResult r = script("until Choose a mode 20\nclick ProgressButton\nuntil 75% 5\nwait 1\nscreen\n", {}, {});
+  ASSERT_EQ(r.status, 0) << r.err << "\n" << r.out;
+  expectInOrder(r.out, {"screen opened: PlayerAchievement\n", "until: found \"75%\"", "screen PlayerAchievement\n",
+                        "  text \"3\"\n", "  text \"4\"\n", "  text \"75%\"\n", "  text \"11\"\n", "  text \"2/7\"\n"});
+  EXPECT_FALSE(has(r.out, "76%"));
+}
