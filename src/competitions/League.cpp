@@ -6,6 +6,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/random.h"
+#include "match/CoreGame.h"
 #include "presentation/CountingLabelScript.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "services/AchievementManager.h"
@@ -170,7 +171,11 @@ void UILeaguaeMatchEndMenuManager::Start() {
   setText(team2Label, opponent);
   showFlag(team1Sprite, me);
   showFlag(team2Sprite, opponent);
-  setText(goalsLabel, str(GameStatsScript::ownTeamGoals, "-", GameStatsScript::otherTeamGoals));
+  // The match controller's score; its statistics copy when the screen opens outside a match.
+  if (CoreGame* match = CoreGame::inGame.get())
+    setText(goalsLabel, str(match->score_local, "-", match->score_visiting));
+  else
+    setText(goalsLabel, str(GameStatsScript::ownTeamGoals, "-", GameStatsScript::otherTeamGoals));
 
   // Each fixture's results are entered once, here, whatever button leaves the screen.
   beforeResults_ = GameConstants::leaguaePlayingTeams;
