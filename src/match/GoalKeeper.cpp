@@ -137,8 +137,10 @@ void GoalKeeper::setUpright() {
   capsuleCollider->setCenter(kUprightCentre);
 }
 
-void GoalKeeper::setLying() {
-  if (capsuleCollider) capsuleCollider->setDirection(0);
+void GoalKeeper::setLying(float height) {
+  if (!capsuleCollider) return;
+  capsuleCollider->setDirection(0);
+  capsuleCollider->setCenter({0, std::clamp(height, radiusCapsule + kLowDiveLift, kHighestDive), 0});
 }
 
 void GoalKeeper::ballToHand() {

@@ -1,6 +1,7 @@
 #include "match/GoalKeeperJumper.h"
 
 #include "host/engine.h"
+#include "host/physics/physics.h"
 #include "host/physics/rigidbody.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
@@ -13,6 +14,13 @@ void GoalKeeperJumper::Start() {
   if (!coreGame) coreGame = host::FindObjectOfType<CoreGame>();
   if (!ball) ball = host::FindWithTag("Ball");
   if (!sphere && ball) sphere = ball->GetComponent<::Ball>();
+}
+
+float GoalKeeperJumper::passingHeight(const ::Ball& b) const {
+  float speed = vel.magnitude();
+  float t = speed > 1e-5f ? distanceBallAndgoalkeeper / speed : 0;
+  float y = b.transform().position().y;
+  return y + vel.y * t + 0.5f * host::Physics::gravity().y * t * t;
 }
 
 GoalKeeperJumper::Dive GoalKeeperJumper::diveFor(Vector3 local) {
@@ -54,7 +62,8 @@ void GoalKeeperJumper::Update() {
   gk->jumpState = false;
   gk->timeInJumpState = 0;
   Dive dive = diveFor(decideToJump);
-  if (dive.side) gk->setLying();
+  // A side dive's body lies where the falling ball will pass him.
+  if (dive.side) gk->setLying(passingHeight(*b));
   gk->startNewAnimation(dive.animation, dive.blend);
   gk->state = dive.side ? GoalKeeper::JUMP : GoalKeeper::STRAIGHT;
   isBallTriggered = false;

@@ -36,4 +36,6 @@ class GoalKeeperJumper : public host::Behaviour {
     bool side;
   };
   static Dive diveFor(host::Vector3 local);
+  // The ball's height when it reaches the keeper, as it falls.
+  float passingHeight(const ::Ball& b) const;
 };

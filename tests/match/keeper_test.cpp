@@ -368,3 +368,28 @@ TEST_F(Keepers, AKeeperWithoutHandBodyOrCentreSaysSoOnceAndHoldsTheBallAtHimself
   for (const char* what : {"has no bone mixamorig:RightHand", "has no body collider", "has no centre spot"})
     EXPECT_EQ(host::Log::count(what), 1) << what;
 }
+
+TEST_F(Keepers, ALowShotBesideHimMeetsHisDivingBody) {
+  for (float side : {-1.f, 1.f}) {
+    SCOPED_TRACE(side < 0 ? "to his left" : "to his right");
+    still();
+    hideFootballers();
+    game->state = CoreGame::PLAYING;
+    game->hasShooted = true;
+    ballAt(*k, {1.4f * side, 0.3f, 8}, {0, 1, -16});
+    game->ballvelocity = ball->BallRigidbody->velocity();
+    ball->lastBallOwner = &own(3).gameObject();
+    bool dived = false, touched = false;
+    for (int f = 0; f < 60 && !touched; ++f) {
+      frames(1);
+      dived = dived || k->state == GoalKeeper::JUMP;
+      touched = game->lastTouched.get() == &k->gameObject();
+    }
+    EXPECT_TRUE(dived);
+    EXPECT_TRUE(touched) << "the ball meets his body lying along the ground";
+    EXPECT_EQ(game->score_visiting, 0);
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
