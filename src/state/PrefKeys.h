@@ -113,6 +113,7 @@ inline constexpr std::string_view NumberOfUnlockedAchievements = "NumberOfUnlock
 inline constexpr std::string_view FreeCoinsRewardMainMenu = "FreeCoinsReward_MainMenu";
 inline constexpr std::string_view FreeCoinsRewardInsufficientCoins = "FreeCoinsReward_InsufficientCoins";
 inline constexpr std::string_view FreeCoinsRewardTrainingDouble = "FreeCoinsReward_Training_Double";
+inline constexpr std::string_view FreeCoinsRewardQuickMatchEndDouble = "FreeCoinsReward_QuickMatchEnd_Double";
 
 // Key families: a prefix and a decimal number without leading zeros, or a name and a suffix.
 inline std::string numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }

@@ -1,0 +1,65 @@
+#include "services/SimulateAndReviveHandler.h"
+
+#include "host/log.h"
+#include "services/AdConstants.h"
+#include "services/AdController.h"
+#include "state/ControllerScript.h"
+#include "state/GameConstants.h"
+
+SimulateAndReviveHandler::updateStamina SimulateAndReviveHandler::ReViveStamina;
+SimulateAndReviveHandler::SimulateMatch SimulateAndReviveHandler::SimulateMatchNow;
+
+void SimulateAndReviveHandler::ResetStatics() {
+  ReViveStamina.clear();
+  SimulateMatchNow.clear();
+}
+
+SimulateAndReviveHandler::SimulateAndReviveHandler() {
+  exposeMethod("GetRewarded", [this](const host::MethodArg& arg) {
+    const auto* button = std::get_if<host::Ref<host::GameObject>>(&arg);
+    GetRewarded(button ? button->get() : &gameObject());
+  });
+  exposeMethod("WatchAd", [this] { WatchAd(); });
+  exposeMethod("OnCancleReward", [this] { OnCancleReward(); });
+}
+
+void SimulateAndReviveHandler::Start() {
+  if (gameObject().name() == "ReFillsprintBar" && GameConstants::FillBar == 1) gameObject().SetActive(false);
+}
+
+void SimulateAndReviveHandler::OnDisable() { OnCancleReward(); }
+
+void SimulateAndReviveHandler::GetRewarded(host::GameObject* button) {
+  CurrentObjectName = button ? button->name() : "";
+  CurrentObject = button;
+  AdController* ads = AdController::instance.get();
+  if (!ads) return;
+  // Subscribed once, before the ad is asked for: a no-ad answer may come inside the request.
+  OnCancleReward();
+  AdController::gaveRewardMethod.add(this, &SimulateAndReviveHandler::WatchAd);
+  AdController::cancelRewardedAdMethod.add(this, &SimulateAndReviveHandler::OnCancleReward);
+  AdController::noRewardedVideoMethod.add(this, &SimulateAndReviveHandler::OnCancleReward);
+  ads->ShowRewardedAd();
+}
+
+void SimulateAndReviveHandler::WatchAd() {
+  if (!AdConstants::sawRewarded) return;
+  AdConstants::sawRewarded = false;
+  GameConstants::isSimulateAdWatched = true;
+  if (CurrentObjectName == "ReFillsprintBar") {
+    // HUD_REFILL
+    GameConstants::isRevivedStamina = true;
+    ReViveStamina.raise(1.0f);
+  } else if (CurrentObjectName == "SimulateMatch") {
+    GameConstants::isSimulate = true;
+    ControllerScript::LoadGamePlayScene();
+  }
+  OnCancleReward();
+  if (CurrentObject) CurrentObject->SetActive(false);
+}
+
+void SimulateAndReviveHandler::OnCancleReward() {
+  AdController::gaveRewardMethod.remove(this, &SimulateAndReviveHandler::WatchAd);
+  AdController::cancelRewardedAdMethod.remove(this, &SimulateAndReviveHandler::OnCancleReward);
+  AdController::noRewardedVideoMethod.remove(this, &SimulateAndReviveHandler::OnCancleReward);
+}
