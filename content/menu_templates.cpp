@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/competitions/after_match_templates.h"
 #include "content/competitions/competition_templates.h"
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
@@ -24,16 +25,10 @@ namespace content {
 
 const std::vector<ScreenLayout>& screenLayouts() {
   static const std::vector<ScreenLayout> specs = {
-      {"freeCashPanel", "FreeCashPanel", "", {"FREE COINS", "50"}, {{"ClaimButton", "CLAIM"}, {"WatchAdButton", "WATCH AD"}, {"CloseButton", "CLOSE"}}},
       {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
       {"toast", "Toast", "", {""}, {}},
-      {"summaryMenu", "SummaryMenu", "", {"SUMMARY"}, {{"ContinueButton", "CONTINUE"}}},
-      {"matchendQuick", "MatchEndQuick", "", {"MATCH END"}, {{"ContinueButton", "CONTINUE"}, {"RestartButton", "RESTART"}}},
-      {"pauseMenu", "PauseMenu", "", {"PAUSED"},
-       {{"ResumeButton", "RESUME"}, {"RestartButton", "RESTART"}, {"QuitButton", "QUIT"}}},
       {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
       {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
-      {"CollectCoins", "CollectCoins", "", {"WINNER", "40"}, {{"CollectButton", "COLLECT"}, {"DoubleButton", "x2"}}},
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
       {"bomb", "Bomb", "", {}, {}, false},
@@ -97,6 +92,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillShopScreens(factory);
   fillPracticeScreens(factory);
   fillCompetitionScreens(factory);
+  fillAfterMatchScreens(factory);
 }
 
 }  // namespace content

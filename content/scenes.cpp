@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/competitions/after_match_templates.h"
 #include "content/competitions/competition_templates.h"
 #include "content/demo/demo_scene.h"
 #include "content/match/match_scene.h"
@@ -109,7 +110,7 @@ void registerScenes() {
   SceneManager::Register("PenaltyScene", -1, buildPenaltyScene);
   SceneManager::Register("Training", -1, buildTrainingScene);
   SceneManager::Register("MapScene", -1, [] { marker("Map"); });
-  SceneManager::Register("Victory Scene", -1, [] { marker("Victory"); });
+  SceneManager::Register("Victory Scene", -1, buildVictoryScene);
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
   registerKeeperPrototypesScene();
@@ -118,6 +119,7 @@ void registerScenes() {
   registerExtraScreenResources();
   registerShopResources();
   registerCompetitionResources();
+  registerAfterMatchResources();
 }
 
 std::string startScene() { return kSplashScene; }

@@ -3,6 +3,7 @@
 #include "competitions/League.h"
 #include "competitions/Tournament.h"
 #include "competitions/UiPlayerNameListMenu.h"
+#include "competitions/VictoryDialogs.h"
 #include "competitions/WorldCupDialogs.h"
 #include "competitions/wcEndMatchSummary.h"
 #include "competitions/wcGroupStage.h"
@@ -20,4 +21,5 @@ void CompetitionsState::ResetStatics() {
   leaguageFinalDialogueListener::ResetStatics();
   TorunametManagerScript::ResetStatics();
   UiPlayerNameListMenu::ResetStatics();
+  koFinalDialogueListener::ResetStatics();
 }

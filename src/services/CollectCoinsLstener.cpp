@@ -4,6 +4,7 @@
 #include "host/prefs.h"
 #include "host/ui/button.h"
 #include "services/AdController.h"
+#include "services/RewardedAdHandlers.h"
 #include "services/UICountingLabel.h"
 #include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
@@ -73,13 +74,6 @@ void CollectCoinsLstener::onCoinsRewardedComplete() {
   screens::open(quick ? "matchendQuick" : "WCMatchEndMenuManager");
 }
 
-void CollectCoinsLstener::subscribe() {
-  CancleReward();
-  AdController::gaveRewardMethod.add(this, &CollectCoinsLstener::OnRewardeComplete);
-  AdController::noRewardedVideoMethod.add(this, &CollectCoinsLstener::CancleReward);
-  AdController::cancelRewardedAdMethod.add(this, &CollectCoinsLstener::CancleReward);
-}
-
 void CollectCoinsLstener::ShowRewardVideo() {
   if (host::Prefs::GetInt(keys::FreeCoinsRewardQuickMatchEndDouble, 0) == 1) {
     // Cleared before the ledger saves the store, so a paid doubling is never paid again.
@@ -92,7 +86,7 @@ void CollectCoinsLstener::ShowRewardVideo() {
     if (doubleButton) doubleButton->setInteractable(false);
     return;
   }
-  subscribe();
+  rewarded::listen(this, &CollectCoinsLstener::OnRewardeComplete, &CollectCoinsLstener::CancleReward);
   if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::REWARDED);
 }
 
@@ -104,9 +98,7 @@ void CollectCoinsLstener::OnRewardeComplete() {
 }
 
 void CollectCoinsLstener::CancleReward() {
-  AdController::gaveRewardMethod.remove(this, &CollectCoinsLstener::OnRewardeComplete);
-  AdController::noRewardedVideoMethod.remove(this, &CollectCoinsLstener::CancleReward);
-  AdController::cancelRewardedAdMethod.remove(this, &CollectCoinsLstener::CancleReward);
+  rewarded::stop(this, &CollectCoinsLstener::OnRewardeComplete, &CollectCoinsLstener::CancleReward);
 }
 
 void CollectCoinsLstener::UpdateRewardText() {

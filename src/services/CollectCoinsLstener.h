@@ -33,7 +33,6 @@ class CollectCoinsLstener : public host::Behaviour {
   static void ResetStatics();
 
  private:
-  void subscribe();
   bool collected_ = false;
   bool closed_ = false;
 };

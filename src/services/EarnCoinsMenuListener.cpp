@@ -4,6 +4,7 @@
 #include "host/engine.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/RewardedAdHandlers.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
@@ -19,10 +20,7 @@ void EarnCoinsMenuListener::OnDisable() { dropHandlers(); }
 
 void EarnCoinsMenuListener::ShowRewardVideo() {
   GameConstants::rewardCurrentState = GameConstants::AdRewardStates::Insufficient;
-  dropHandlers();
-  AdController::gaveRewardMethod.add(this, &EarnCoinsMenuListener::OnRewardeComplete);
-  AdController::cancelRewardedAdMethod.add(this, &EarnCoinsMenuListener::dropHandlers);
-  AdController::noRewardedVideoMethod.add(this, &EarnCoinsMenuListener::dropHandlers);
+  rewarded::listen(this, &EarnCoinsMenuListener::OnRewardeComplete, &EarnCoinsMenuListener::dropHandlers);
   screens::applyAdPlacement(AdConstants::States::OnRewarded);
 }
 
@@ -38,9 +36,7 @@ void EarnCoinsMenuListener::OnRewardeComplete() {
 }
 
 void EarnCoinsMenuListener::dropHandlers() {
-  AdController::gaveRewardMethod.remove(this, &EarnCoinsMenuListener::OnRewardeComplete);
-  AdController::cancelRewardedAdMethod.remove(this, &EarnCoinsMenuListener::dropHandlers);
-  AdController::noRewardedVideoMethod.remove(this, &EarnCoinsMenuListener::dropHandlers);
+  rewarded::stop(this, &EarnCoinsMenuListener::OnRewardeComplete, &EarnCoinsMenuListener::dropHandlers);
 }
 
 void EarnCoinsMenuListener::backButtonClicked() {

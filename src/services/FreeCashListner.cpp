@@ -4,6 +4,7 @@
 #include "host/log.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/RewardedAdHandlers.h"
 #include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
 #include "state/CoinLedger.h"
@@ -61,10 +62,7 @@ host::Routine FreeCashListner::waittoComplete() {
 }
 
 void FreeCashListner::DoubleReward() {
-  CancleReward();
-  AdController::gaveRewardMethod.add(this, &FreeCashListner::GiveGift);
-  AdController::noRewardedVideoMethod.add(this, &FreeCashListner::CancleReward);
-  AdController::cancelRewardedAdMethod.add(this, &FreeCashListner::CancleReward);
+  rewarded::listen(this, &FreeCashListner::GiveGift, &FreeCashListner::CancleReward);
   if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::REWARDED);
 }
 
@@ -77,9 +75,7 @@ void FreeCashListner::GiveGift() {
 }
 
 void FreeCashListner::CancleReward() {
-  AdController::gaveRewardMethod.remove(this, &FreeCashListner::GiveGift);
-  AdController::noRewardedVideoMethod.remove(this, &FreeCashListner::CancleReward);
-  AdController::cancelRewardedAdMethod.remove(this, &FreeCashListner::CancleReward);
+  rewarded::stop(this, &FreeCashListner::GiveGift, &FreeCashListner::CancleReward);
 }
 
 void FreeCashListner::BackButtonClicked() {

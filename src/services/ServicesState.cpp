@@ -2,8 +2,10 @@
 
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/CollectCoinsLstener.h"
 #include "services/InAppPopupDialogue.h"
 #include "services/InsufficientAmountDialogListener.h"
+#include "services/SimulateAndReviveHandler.h"
 #include "services/AnalyticsManager.h"
 #include "services/AppOpenAdLauncher.h"
 #include "services/AppOpenAdManager.h"
@@ -17,6 +19,8 @@ void ServicesState::ResetStatics() {
   AdController::ResetStatics();
   InAppPopupDialogue::ResetStatics();
   InsufficientAmountDialogListener::ResetStatics();
+  CollectCoinsLstener::ResetStatics();
+  SimulateAndReviveHandler::ResetStatics();
   AppOpenAdManager::ResetStatics();
   ZelkAdmobOpenAds::AppOpenAdLauncher::ResetStatics();
   AnalyticsManager::instance = nullptr;

@@ -3,6 +3,7 @@
 #include "host/log.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
+#include "services/RewardedAdHandlers.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -35,10 +36,7 @@ void SimulateAndReviveHandler::GetRewarded(host::GameObject* button) {
   AdController* ads = AdController::instance.get();
   if (!ads) return;
   // Subscribed once, before the ad is asked for: a no-ad answer may come inside the request.
-  OnCancleReward();
-  AdController::gaveRewardMethod.add(this, &SimulateAndReviveHandler::WatchAd);
-  AdController::cancelRewardedAdMethod.add(this, &SimulateAndReviveHandler::OnCancleReward);
-  AdController::noRewardedVideoMethod.add(this, &SimulateAndReviveHandler::OnCancleReward);
+  rewarded::listen(this, &SimulateAndReviveHandler::WatchAd, &SimulateAndReviveHandler::OnCancleReward);
   ads->ShowRewardedAd();
 }
 
@@ -47,7 +45,6 @@ void SimulateAndReviveHandler::WatchAd() {
   AdConstants::sawRewarded = false;
   GameConstants::isSimulateAdWatched = true;
   if (CurrentObjectName == "ReFillsprintBar") {
-    // HUD_REFILL
     GameConstants::isRevivedStamina = true;
     ReViveStamina.raise(1.0f);
   } else if (CurrentObjectName == "SimulateMatch") {
@@ -59,7 +56,5 @@ void SimulateAndReviveHandler::WatchAd() {
 }
 
 void SimulateAndReviveHandler::OnCancleReward() {
-  AdController::gaveRewardMethod.remove(this, &SimulateAndReviveHandler::WatchAd);
-  AdController::cancelRewardedAdMethod.remove(this, &SimulateAndReviveHandler::OnCancleReward);
-  AdController::noRewardedVideoMethod.remove(this, &SimulateAndReviveHandler::OnCancleReward);
+  rewarded::stop(this, &SimulateAndReviveHandler::WatchAd, &SimulateAndReviveHandler::OnCancleReward);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "host/log.h"
 #include "host/random.h"
@@ -11,6 +12,14 @@ GameModeManager::GameMode GameModeManager::mode = GameMode::NONE;
 int GameModeManager::tournamentMatchNumber = 0;
 int GameModeManager::tournamentTotalMatches = 4;
 std::vector<std::string> GameModeManager::tornamentPlayingTeams;
+
+const char* GameModeManager::modeName(GameMode m) {
+  static constexpr const char* kNames[] = {"NONE",        "QUICK_MATCH",  "WORLDMAP",    "TUTORIAL", "DAILY_CHALLENGE",
+                                           "TOURNAMENT",  "WORLDCUP",     "LEAGUE",      "SUDDEN_DEATH",
+                                           "QUARTERFINAL", "WCKNOCKOUTS", "TRAINING",    "KNOCKOUT", "MAP", "PENALTY"};
+  const int i = static_cast<int>(m);
+  return i >= 0 && i < static_cast<int>(std::size(kNames)) ? kNames[i] : "?";
+}
 
 void GameModeManager::ResetStatics() {
   mode = GameMode::NONE;

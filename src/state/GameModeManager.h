@@ -32,6 +32,9 @@ class GameModeManager {
   // Fresh-process values of the statics above (tests).
   static void ResetStatics();
 
+  // The mode's name as written in the enumeration ("QUICK_MATCH"); "?" for a value outside it.
+  static const char* modeName(GameMode m);
+
   // Stage 0 to 3: "Qualifying", "First Round", "Semi Final", "Final".
   static std::string tournamentMatchTitle(int stage);
   // The stage's base skill (60, 70, 80, 90) plus 0 to 8, as "73%".

@@ -2,6 +2,7 @@
 // level's checks.
 #include "match_fixture.h"
 
+#include "competitions/RoundUpMenuListener.h"
 #include "host/physics/collider.h"
 #include "host/ui/ui.h"
 #include "modes/MatchLevel.h"
@@ -190,10 +191,11 @@ TEST_F(Result, HalfTimeHandsOverToTheSummaryAndTheEndsChange) {
   EXPECT_EQ(AdConstants::currentState, AdConstants::States::OnHalfSummaryMenu);
   EXPECT_FALSE(GameConstants::isHalfTimeAnimationRunning);
   EXPECT_FALSE(game->goalKeeperOwn->activeSelf());
-  EXPECT_NE(host::Find("SummaryMenu"), nullptr);
-  // The summary's continue.
-  game->isHalfTime = true;
-  game->SetupGameAfterHalf();
+  host::GameObject* summary = host::Find("SummaryMenu");
+  ASSERT_NE(summary, nullptr);
+  frames(1);
+  summary->GetComponent<RoundUpMenuListener>()->continueButtonClicked();
+  EXPECT_TRUE(game->isHalfTime);
   EXPECT_TRUE(game->goalKeeperOwn->activeSelf());
   EXPECT_EQ(game->state, CoreGame::PREPARE_TO_KICK_OFF);
   EXPECT_FLOAT_EQ(game->goalKeeperOwn->transform().position().z, -48);
