@@ -10,6 +10,7 @@
 #include "match/CoreLevels.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/paneltyShootListener.h"
+#include "presentation/HudButtonListener.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/RewardedAdHandlers.h"
@@ -71,7 +72,10 @@ void PauseMenuListener::Start() {
   if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::INTERSTITIAL);
   host::Time::setTimeScale(0);
   hud = host::FindWithTag("HUD");
-  if (hud) hud->SetActive(false);
+  if (hud) {
+    if (auto* controls = hud->GetComponentInChildren<HudButtonListener>()) controls->sprintButtonReleased();
+    hud->SetActive(false);
+  }
   if (SoundEffectManager* sound = SoundEffectManager::mInstance.get()) {
     sound->stopMatchBackgroundSound();
     sound->playMenuBackgroundSound();

@@ -8,6 +8,7 @@
 #include "host/log.h"
 #include "host/tween.h"
 #include "match/CoreGame.h"
+#include "presentation/HudButtonListener.h"
 #include "presentation/ScorerTimeHUD.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -200,6 +201,7 @@ void RoundUpMenuListener::WatchAd() {
   if (!AdConstants::sawRewarded) return;
   AdConstants::sawRewarded = false;
   if (CurrentObjectName == "ReFillsprintBar") {
+    if (HudButtonListener* controls = HudButtonListener::share.get()) controls->sprintCounter = 100;
     if (StaminaFill) StaminaFill->setFillAmount(1);
     GameConstants::FillBar = 1;
   } else if (CurrentObjectName == "SimulateMatch") {

@@ -1,6 +1,7 @@
 #include "services/SimulateAndReviveHandler.h"
 
 #include "host/log.h"
+#include "presentation/HudButtonListener.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/RewardedAdHandlers.h"
@@ -45,6 +46,8 @@ void SimulateAndReviveHandler::WatchAd() {
   AdConstants::sawRewarded = false;
   GameConstants::isSimulateAdWatched = true;
   if (CurrentObjectName == "ReFillsprintBar") {
+    // The HUD keeps the counter within its bar.
+    if (HudButtonListener* controls = HudButtonListener::share.get()) controls->sprintCounter = 100;
     GameConstants::isRevivedStamina = true;
     ReViveStamina.raise(1.0f);
   } else if (CurrentObjectName == "SimulateMatch") {

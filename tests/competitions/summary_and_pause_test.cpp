@@ -4,6 +4,7 @@
 #include "competitions/PauseMenuListener.h"
 #include "competitions/RoundUpMenuListener.h"
 #include "host/ui/image.h"
+#include "presentation/HudButtonListener.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
@@ -13,8 +14,12 @@ using Winner = GameConstants::Winner;
 
 namespace {
 struct Summary : AfterMatchFixture {
-  RoundUpMenuListener& openSummary(int minute, bool over = false) {
+  // The summary over the match at that minute, with the player's sprint bar at stamina.
+  RoundUpMenuListener& openSummary(int minute, bool over = false, float stamina = 0.4f) {
     if (!CoreGame::inGame) loadMatch();
+    if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintCounter = stamina * hud->sprintDuration;
+    frames(1);
+    GameConstants::FillBar = stamina;
     CoreGame::gameTime = minute;
     game->gameOver = over;
     return *open("summaryMenu").GetComponent<RoundUpMenuListener>();
@@ -35,7 +40,6 @@ TEST_F(Summary, DecidesHalfTimeByTheMinuteUnlessTheMatchIsOver) {
   } cases[] = {{45, false, "HALF TIME", true, 1}, {90, false, "SUMMARY", false, 0.5f}, {30, true, "SUMMARY", false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.minute);
-    GameConstants::FillBar = 0.4f;
     host::Time::setTimeScale(0.5f);
     RoundUpMenuListener& s = openSummary(c.minute, c.over);
     frames(1);
@@ -48,8 +52,7 @@ TEST_F(Summary, DecidesHalfTimeByTheMinuteUnlessTheMatchIsOver) {
     frames(1);
   }
   // A full sprint bar has nothing to refill.
-  GameConstants::FillBar = 1;
-  openSummary(45);
+  openSummary(45, false, 1);
   frames(1);
   EXPECT_FALSE(usable("ReFillsprintBar"));
 }
@@ -119,8 +122,7 @@ TEST_F(Summary, TheOpponentTiresAtEverySummaryAndNeverBelowEmpty) {
 }
 
 TEST_F(Summary, TheRefillPaysOnlyForAWatchedAdAndOncePerAd) {
-  GameConstants::FillBar = 0.2f;
-  RoundUpMenuListener& s = openSummary(45);
+  RoundUpMenuListener& s = openSummary(45, false, 0.2f);
   frames(1);
   ads("skip");
   ASSERT_TRUE(press("ReFillsprintBar"));
@@ -128,6 +130,8 @@ TEST_F(Summary, TheRefillPaysOnlyForAWatchedAdAndOncePerAd) {
   EXPECT_LT(GameConstants::FillBar, 1) << "a cancelled ad refills nothing";
   EXPECT_FALSE(AdController::gaveRewardMethod.contains(&s, &RoundUpMenuListener::WatchAd));
 
+  ASSERT_TRUE(HudButtonListener::share);
+  HudButtonListener::share->sprintCounter = 10;
   ads("grant");
   ASSERT_TRUE(press("ReFillsprintBar"));
   ASSERT_TRUE(press("ReFillsprintBar"));  // twice before the ad answers
@@ -135,6 +139,7 @@ TEST_F(Summary, TheRefillPaysOnlyForAWatchedAdAndOncePerAd) {
   frames(400);
   EXPECT_FLOAT_EQ(GameConstants::FillBar, 1);
   EXPECT_FLOAT_EQ(s.StaminaFill->fillAmount(), 1);
+  EXPECT_FLOAT_EQ(HudButtonListener::share->sprintCounter, 100);
   EXPECT_FALSE(AdController::gaveRewardMethod.contains(&s, &RoundUpMenuListener::WatchAd));
 }
 
