@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/entrance.h"
 #include "content/ui_build.h"
 #include "host/engine.h"
 #include "host/timeline.h"
@@ -11,11 +12,9 @@
 
 namespace content {
 
-namespace {
-
-// A scene cut-scene: a timeline that activates the end object on its last frame, a skip button.
-host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, bool skipable) {
-  return host::makePrefab(name, [length, skipAfter, skipable](host::GameObject& root) {
+host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, bool skipable,
+                              std::function<void(host::GameObject&)> dress) {
+  return host::makePrefab(name, [length, skipAfter, skipable, dress](host::GameObject& root) {
     auto& timeline = root.AddComponent<host::TimelinePlayer>();
     timeline.duration = length;
     host::GameObject& skipCanvas = addChild(root, "SkipCanvas");
@@ -31,15 +30,14 @@ host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, 
     start.skipButton = &skip;
     start.timeToShowSkipButton = skipAfter;
     start.isNotSkipable = !skipable;
+    if (dress) dress(root);
   });
 }
-
-}  // namespace
 
 std::vector<GameCutScenes> cutSceneTable() {
   static const std::vector<GameCutScenes> table = {
       {sceneCutScene("SplashCutScene", kSplashCutSceneLength, 4, false), CutSceneStates::Splash},
-      {sceneCutScene("EntranceCutScene", kEntranceCutSceneLength, 8, true), CutSceneStates::Entrance},
+      {entranceCutScene(), CutSceneStates::Entrance},
       {sceneCutScene("PenaltyCutScene", kPenaltyCutSceneLength, 4, true), CutSceneStates::Penalty},
       {sceneCutScene("TrainingCutScene", kTrainingCutSceneLength, 4, true), CutSceneStates::Training},
   };

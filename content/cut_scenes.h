@@ -1,6 +1,8 @@
 // The cut-scene templates of the menu factory's table.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "shell/InstantiateMenuManager.h"
@@ -9,10 +11,16 @@ namespace content {
 
 // Seconds each scene cut-scene's timeline runs.
 inline constexpr double kSplashCutSceneLength = 3;
-inline constexpr double kEntranceCutSceneLength = 12;
+// The entrance outlasts its manager's load of the match at 30 s.
+inline constexpr double kEntranceCutSceneLength = 31;
 inline constexpr double kPenaltyCutSceneLength = 5;
 inline constexpr double kTrainingCutSceneLength = 5;
 
 std::vector<GameCutScenes> cutSceneTable();
+
+// A scene cut-scene: a timeline that activates the end object on its last frame and a skip button
+// shown after skipAfter seconds when skipable; dress adds the template's own objects.
+host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, bool skipable,
+                              std::function<void(host::GameObject&)> dress = {});
 
 }  // namespace content

@@ -5,6 +5,7 @@
 #include "content/competitions/after_match_templates.h"
 #include "content/competitions/competition_templates.h"
 #include "content/demo/demo_scene.h"
+#include "content/entrance.h"
 #include "content/match/match_scene.h"
 #include "content/menu_templates.h"
 #include "content/modes/keeper_prototypes.h"
@@ -120,6 +121,7 @@ void registerScenes() {
   registerShopResources();
   registerCompetitionResources();
   registerAfterMatchResources();
+  registerEntranceResources();
 }
 
 std::string startScene() { return kSplashScene; }

@@ -128,7 +128,12 @@ void Action_SMB::OnStateUpdate(host::Animator& a, const host::AnimatorStateInfo&
   closeAction(a, p, info.normalizedTime);
 }
 
-void Action_SMB::OnStateExit(host::Animator& a, const host::AnimatorStateInfo&, int) { exitAction(a, footballerOf(a)); }
+void Action_SMB::OnStateExit(host::Animator& a, const host::AnimatorStateInfo&, int) {
+  Player* p = footballerOf(a);
+  exitAction(a, p);
+  // Left before its kick: the trick shot gives back what it held.
+  if (p && p->isDoingTrickShoot) p->abandonTrickShot();
+}
 
 // --- celebrations ---
 

@@ -297,7 +297,9 @@ void Player::headerStep() {
   }
   float d = Vector3::Distance(ball->transform().position(), target->transform().position());
   if (d >= 5) return;
-  if (host::Animator* a = header->animator.get()) {
+  // The header starts once: restarted every step, its own end would call the header off at once.
+  host::Animator* a = header->animator.get();
+  if (a && !(a->GetBool(params().action) && a->GetFloat(params().BlendAction) == 6)) {
     a->SetFloat(params().BlendAction, 6);
     a->SetBool(params().action, true);
     a->SetTrigger(params().fiction);
@@ -446,7 +448,7 @@ void Player::PauseEverything() {
     }
   for (const auto& ref : players)
     if (Player* p = Player::of(ref.get()))
-      if (p->name() != name() && p->animator) p->animator->setSpeed(0.25f);
+      if (p != this && p->animator) p->animator->setSpeed(0.25f);  // by object: squad names can repeat
   KICk = Rand[static_cast<size_t>(host::Random::Range(0, static_cast<int>(Rand.size())))];
 }
 

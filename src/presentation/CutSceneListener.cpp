@@ -14,10 +14,9 @@
 
 namespace {
 
+// A kit index beyond a shorter table (the special shirt has no shorts) keeps the material's texture.
 void dress(const host::MaterialRef& m, const std::vector<host::TextureRef>& table, int i) {
-  if (!m) return;
-  if (i >= 0 && i < static_cast<int>(table.size())) m->setMainTexture(table[static_cast<size_t>(i)]);
-  else host::Log::Warning(host::str("Kit texture ", i, " is not in its table"));
+  if (m && i >= 0 && i < static_cast<int>(table.size())) m->setMainTexture(table[static_cast<size_t>(i)]);
 }
 
 }  // namespace
@@ -30,6 +29,8 @@ CutSceneListener::CutSceneListener() {
 void CutSceneListener::Start() {
   if (InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get()) {
     const int shirt = UniversalPlayerConstants::getShirt("ShirtPanel_");
+    if (shirt < 0 || shirt >= static_cast<int>(factory->shirtsTextures.size()))
+      host::Log::Warning(host::str("Stored shirt ", shirt, " is not in the shirt table"));
     const int shorts = UniversalPlayerConstants::getShirt("ShortPanel_");
     dress(playerMat, factory->shirtsTextures, shirt);
     dress(playerShortsMat, factory->shortsTextures, shorts);

@@ -10,6 +10,7 @@
 #include "host/ui/ui.h"
 #include "presentation/CutSceneManager.h"
 #include "presentation/EndCutScene.h"
+#include "presentation/EntranceSceneManager.h"
 #include "presentation/StartCutScene.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -79,15 +80,17 @@ TEST_F(SceneCutScenes, TheSceneCreatesTheAskedTemplateAndItsEndLoadsTheNextScene
     K kind;
     Mode mode;
     const char* templateName;
-    double length;
+    double length;           // when the next scene is asked for
     const char* nextObject;  // nullptr: the cut-scene scene stays
   };
   const Case cases[] = {
       {K::Splash, Mode::NONE, "SplashCutScene", content::kSplashCutSceneLength, "MainMenuSceneObject"},
-      {K::Entrance, Mode::QUICK_MATCH, "EntranceCutScene", content::kEntranceCutSceneLength, "Football_MatchObject"},
+      // The entrance's manager loads the match before the timeline ends, in every mode.
+      {K::Entrance, Mode::QUICK_MATCH, "EntranceCutScene", EntranceSceneManager::kLoadAfter, "Football_MatchObject"},
+      {K::Entrance, Mode::LEAGUE, "EntranceCutScene", EntranceSceneManager::kLoadAfter, "Football_MatchObject"},
       {K::Penalty, Mode::PENALTY, "PenaltyCutScene", content::kPenaltyCutSceneLength, "PenaltySceneObject"},
       {K::Training, Mode::TRAINING, "TrainingCutScene", content::kTrainingCutSceneLength, "TrainingObject"},
-      {K::Entrance, Mode::LEAGUE, "EntranceCutScene", content::kEntranceCutSceneLength, nullptr},
+      {K::Penalty, Mode::LEAGUE, "PenaltyCutScene", content::kPenaltyCutSceneLength, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName);
@@ -123,8 +126,8 @@ TEST_F(SceneCutScenes, NoTemplateOfTheKindOrNoFactoryShowsNothing) {
 }
 
 TEST_F(SceneCutScenes, TheSkipButtonShowsAfterItsDelayAndSkippingRoutesAtOnce) {
-  factory->cutScenetoLoad = K::Entrance;
-  GameModeManager::mode = Mode::QUICK_MATCH;
+  factory->cutScenetoLoad = K::Penalty;
+  GameModeManager::mode = Mode::PENALTY;
   spawnCutSceneScene();
   auto* start = host::FindObjectOfType<StartCutScene>();
   ASSERT_NE(start, nullptr);
@@ -132,14 +135,14 @@ TEST_F(SceneCutScenes, TheSkipButtonShowsAfterItsDelayAndSkippingRoutesAtOnce) {
   host::Button* skip = start->skipButton.get();
   ASSERT_NE(skip, nullptr);
   EXPECT_FALSE(skip->usable());
-  e.run(7.9);
+  e.run(3.9);
   EXPECT_FALSE(skip->usable());
   e.run(0.2);
   ASSERT_TRUE(skip->usable());
   skip->Press();
   EXPECT_EQ(start->playableDirector->state(), host::TimelinePlayer::State::Paused);
   e.runFrames(8);
-  EXPECT_EQ(sceneOf("Football_MatchObject"), "Environment");
+  EXPECT_EQ(sceneOf("PenaltySceneObject"), "Environment");
 }
 
 TEST_F(SceneCutScenes, AnUnskipableTemplateNeverShowsItsButtonAndSoundFollowsTheSetting) {
