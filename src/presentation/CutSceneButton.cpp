@@ -7,6 +7,7 @@
 #include "host/prefs.h"
 #include "host/ui/text.h"
 #include "match/CoreGame.h"
+#include "match/CoreLevels.h"
 #include "match/MatchSeams.h"
 #include "services/PluginCallBacksManager.h"
 #include "sound/SoundEffectManager.h"
@@ -61,7 +62,11 @@ void CutSceneButton::Start() {
     show(ScoreCArd, true);
     show(ChallengeInstructionDialog, true);
     show(skillPanel, false);
-    if (instruction) UpdateTextLocalize(*instruction);
+    if (instruction) {
+      CoreLevels* level = CoreLevels::instance.get();
+      if (level && level->cur_LevelLoaded) instruction->setText(level->cur_LevelLoaded->statement);
+      UpdateTextLocalize(*instruction);
+    }
     playSound();
   } else {
     show(ChallengeInstructionDialog, false);

@@ -13,8 +13,12 @@
 #include "match/Ball.h"
 #include "match/BallLauncher.h"
 #include "match/CoreGame.h"
+#include "match/CoreLevels.h"
 #include "match/MatchSeams.h"
 #include "match/Player.h"
+#include "presentation/GoalHud.h"
+#include "presentation/MyGoalFX.h"
+#include "presentation/ScorerTimeHUD.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "shell/AlertDialogManager.h"
@@ -339,11 +343,20 @@ void HudButtonListener::SeeCurrentChallenge() {
   screens::open("ChallengeInstruction");
 }
 
-void HudButtonListener::skipCelebrationState() {}
+void HudButtonListener::skipCelebrationState() {
+  if (MyGoalFX* fx = MyGoalFX::share.get()) fx->StopEffects();
+  if (GoalHud* banner = GoalHud::share.get())
+    if (banner->Celebration) banner->Celebration->SetTrigger("SkipGoalScored");
+}
 
 void HudButtonListener::showReplayButton() { Invoke("hideReplayButton", 7); }
 
-void HudButtonListener::statusUpdate() { Invoke("turnOffPassWidget", 3); }
+void HudButtonListener::statusUpdate() {
+  CoreLevels* level = CoreLevels::instance.get();
+  if (ppgLabel && level && level->cur_levelType == static_cast<int>(MayhemLevel::MayhemType::Match))
+    ppgLabel->setText(host::str("Time Remaining\n", std::lround(90 - level->timeMatch / 60), " min"));
+  Invoke("turnOffPassWidget", 3);
+}
 
 void HudButtonListener::TutorialDialogDisable() {
   host::Time::setTimeScale(1);
@@ -372,11 +385,7 @@ void HudButtonListener::WatchAd() {
   if (CurrentObjectName == "ReFillsprintBar") {
     sprintCounter = 100;
   } else if (CurrentObjectName == "SimulateMatch") {
-    if (CoreGame* game = coreGame.get()) {
-      game->score_local = 9;
-      game->score_visiting = 2;
-      game->bFirstHalf = 2;
-    }
+    if (ScorerTimeHUD* clock = ScorerTimeHUD::share.get()) clock->win();  // 9 : 2 at 89:20
   }
   OnCancleReward();
 }

@@ -2,6 +2,7 @@
 
 #include "host/input.h"
 #include "host/ui/image.h"
+#include "match/Goal.h"
 
 swapSprites::swapSprites() {
   exposeMethod("press", [this] { press(); });
@@ -9,9 +10,13 @@ swapSprites::swapSprites() {
   exposeMethod("DisableButton", [this] { DisableButton(); });
 }
 
-void swapSprites::OnEnable() { release(); }
+void swapSprites::OnEnable() {
+  Goal::onGoal.remove(this, &swapSprites::DisableButton);
+  Goal::onGoal.add(this, &swapSprites::DisableButton);
+  release();
+}
 
-void swapSprites::OnDisable() {}
+void swapSprites::OnDisable() { Goal::onGoal.remove(this, &swapSprites::DisableButton); }
 
 void swapSprites::Update() {
   if (!hasInput || input_Name.empty()) return;

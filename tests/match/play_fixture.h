@@ -4,12 +4,29 @@
 
 #include "match_fixture.h"
 
+#include "content/reward_services.h"
 #include "host/random.h"
+#include "host/services/ad_mediation.h"
+#include "services/AdController.h"
 #include "presentation/HudButtonListener.h"
 #include "presentation/InGameCameraScript.h"
 
 struct PlayFixture : MatchFixture {
-  ~PlayFixture() override { host::Random::clearScript(); }
+  ~PlayFixture() override {
+    host::Random::clearScript();
+    host::setAdStandInMode(host::AdStandInMode::None);
+  }
+
+  // The plugin scene's ad and reward services over the ad stand-in in that mode.
+  void withAds(host::AdStandInMode mode) {
+    host::setAdStandInMode(mode);
+    host::GameObject* services = host::GameObject::Create("RewardServices");
+    content::addRewardAndAnalyticsServices(&services->transform());
+    host::DontDestroyOnLoad(*services);
+    // Made outside a scene load, the service woke before its settings were given.
+    AdController::instance = host::FindObjectOfType<AdController>();
+    e.run(1);  // the units load
+  }
 
   void quiet() {
     loadMatch();
