@@ -7,6 +7,7 @@
 #include "content/cut_scenes.h"
 #include "content/ladder_levels.h"
 #include "content/modes/practice_screens.h"
+#include "content/modes/world_map.h"
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/extra_screens.h"
 #include "content/match/match_rules.h"
@@ -25,7 +26,6 @@ namespace content {
 
 const std::vector<ScreenLayout>& screenLayouts() {
   static const std::vector<ScreenLayout> specs = {
-      {"worldMap", "WorldMap", "", {"WORLD MAP"}, {{"BackButton", "BACK"}}},
       {"toast", "Toast", "", {""}, {}},
       {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
       {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
@@ -91,6 +91,7 @@ void fillMenuFactory(InstantiateMenuManager& factory) {
   fillExtraScreens(factory);
   fillShopScreens(factory);
   fillPracticeScreens(factory);
+  fillWorldMapScreen(factory);
   fillCompetitionScreens(factory);
   fillAfterMatchScreens(factory);
 }

@@ -91,3 +91,15 @@ TEST_F(PracticeRuns, DrillFromTheLadderThroughSuccessToTheRewardAndBack) {
                       "click ChallengeInGameDialogue/RightButton", "scene loaded: MainMenuScene",
                       "screen opened: TrainingLevelsSelection", "  button Level3\n"});
 }
+
+TEST_F(PracticeRuns, WorldMapFromTheModeSelectThroughAnOpenCountryToTheVersusScreen) {
+  const std::string script =
+      "until PLAY 30\nclick PlayButton\nwait 0.5\nclick WorldMapButton\nwait 1\nclick America\nclick 1\n"
+      "expect TRAINING LEVEL-\nclick PlayButton\nwait 0.5\nscreen\n";
+  int status = 0;
+  std::string out = play(script, 1, status);
+  EXPECT_EQ(status, 0) << out;
+  expectInOrder(out, {"screen opened: MainMenu", "click MainMenu/WorldMapButton", "screen opened: WorldMap",
+                      "click WorldMap/Scroller/Map/1", "click WorldMap/DialogPopup/PlayButton",
+                      "screen closed: WorldMap", "screen opened: VersusMenu", "button KickOffButton"});
+}
