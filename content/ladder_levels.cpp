@@ -46,6 +46,13 @@ std::shared_ptr<MayhemLevel> penalty(std::string title, std::string statement, i
   return l;
 }
 
+// A free kick: its place in the ladder picks the variant (7 past a wall, 11 the duel).
+std::shared_ptr<MayhemLevel> freeKick(std::string title, std::string statement, int target, bool wall) {
+  auto l = penalty(std::move(title), std::move(statement), target, false, wall);
+  std::static_pointer_cast<PenaltyLevel>(l)->isFreeKick = true;
+  return l;
+}
+
 std::vector<std::shared_ptr<const MayhemLevel>> build() {
   std::vector<std::shared_ptr<MayhemLevel>> v = {
       drill("Dribbling", "Dribble the ball through the cones"),
@@ -55,11 +62,11 @@ std::vector<std::shared_ptr<const MayhemLevel>> build() {
       drill("Finishing", "Shoot the ball into the target"),
       penalty("Shoot-Out", "Win the penalty shoot-out", 3, false, false),
       drill("Long Pass", "Play a long pass to your teammate"),
-      match("Comeback", "Come back from 0-1 down: score 2 goals", 2700, 0, 1, 2),
+      freeKick("Over The Wall", "Score 3 of 10 free kicks past the wall", 3, true),
       drill("Power Shot", "Shoot with the right power"),
       penalty("Free Kick Wall", "Score 2 free kicks over the wall", 2, true, true),
       drill("Sprint Run", "Run through every checkpoint"),
-      match("Second Half", "Score 2 goals in the second half", 2700, 0, 0, 2),
+      freeKick("Flick Duel", "Win the flick duel: outscore your rival in five free kicks each", 1, false),
       drill("Through Ball", "Pass between the defenders"),
       penalty("Pressure Kicks", "Score 4 penalties", 4, true, false),
       match("Hold The Lead", "Score 1 more goal to seal the win", 3600, 1, 0, 1),

@@ -8,6 +8,7 @@
 #include "content/entrance.h"
 #include "content/match/match_scene.h"
 #include "content/menu_templates.h"
+#include "content/modes/free_kick_scene.h"
 #include "content/modes/keeper_prototypes.h"
 #include "content/modes/practice_scenes.h"
 #include "content/menus/kickoff_screens.h"
@@ -41,7 +42,7 @@ host::GameObject& object(const char* name) { return *host::GameObject::Create(na
 std::string g_bootScene;
 
 bool isContentScene(std::string_view name) {
-  for (const char* s : {"MainMenuScene", "CutScene", "Football_Match", "PenaltyScene", "Training"})
+  for (const char* s : {"MainMenuScene", "CutScene", "Football_Match", "PenaltyScene", "Training", kFreeKickScene})
     if (name == s) return true;
   return false;
 }
@@ -109,6 +110,7 @@ void registerScenes() {
   SceneManager::Register("CutScene", -1, buildCutScene);
   registerMatchScene();
   SceneManager::Register("PenaltyScene", -1, buildPenaltyScene);
+  SceneManager::Register(kFreeKickScene, -1, buildFreeKickScene);
   SceneManager::Register("Training", -1, buildTrainingScene);
   SceneManager::Register("MapScene", -1, [] { marker("Map"); });
   SceneManager::Register("Victory Scene", -1, buildVictoryScene);

@@ -5,6 +5,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "state/ControllerScript.h"
+#include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "shell/InstantiateMenuManager.h"
 
@@ -101,6 +102,10 @@ void ControllerScript::LoadCutScene() { LoadContentScene("CutScene"); }
 void ControllerScript::LoadGamePlayScene() { LoadContentScene("Football_Match"); }
 void ControllerScript::LoadPenaltyScene() { LoadContentScene("PenaltyScene"); }
 void ControllerScript::LoadTrainingScene() { LoadContentScene("Training"); }
+void ControllerScript::LoadFreeKickScene() {
+  team2 = GameConstants::GetCurrentChallengeToPlay();
+  LoadContentScene("FreeKickScene");
+}
 void ControllerScript::LoadLevelMenuScene() { loadAlone("MapScene"); }
 void ControllerScript::LoadVictoryMenuScene() { loadAlone("Victory Scene"); }
 void ControllerScript::LoadEntranceScene() { loadAlone("EntranceScene"); }

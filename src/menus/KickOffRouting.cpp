@@ -2,6 +2,7 @@
 
 #include "host/log.h"
 #include "host/prefs.h"
+#include "modes/PenaltyLevel.h"
 #include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
 #include "state/ControllerScript.h"
@@ -96,9 +97,21 @@ std::optional<LevelKind> KickOffRouting::currentLevelKind() {
   return levels[static_cast<size_t>(i)]->cur_MayhemType;
 }
 
+bool KickOffRouting::currentLevelIsFreeKick() {
+  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
+  if (!factory || factory->mayhemLevels.empty()) return false;
+  const auto& levels = factory->mayhemLevels;
+  const int i = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), levels.size(), "challenge level");
+  return PenaltyLevel::playsFreeKick(levels[static_cast<size_t>(i)].get());
+}
+
 KickOffRouting::Route KickOffRouting::current(Entry entry) {
   const Mode mode = GameModeManager::mode;
-  return routeFor(mode, mode == Mode::WORLDMAP ? currentLevelKind() : std::nullopt, entry);
+  Route r = routeFor(mode, mode == Mode::WORLDMAP ? currentLevelKind() : std::nullopt, entry);
+  // A free-kick level leads in like a penalty level, into its own scene.
+  if (mode == Mode::WORLDMAP && r.kind == Kind::Scene && r.scene == Scene::Penalty && currentLevelIsFreeKick())
+    r.scene = Scene::FreeKick;
+  return r;
 }
 
 bool KickOffRouting::follow(const Route& route) {
@@ -118,6 +131,7 @@ bool KickOffRouting::follow(const Route& route) {
         case Scene::Match: ControllerScript::LoadGamePlayScene(); break;
         case Scene::Penalty: ControllerScript::LoadPenaltyScene(); break;
         case Scene::Training: ControllerScript::LoadTrainingScene(); break;
+        case Scene::FreeKick: ControllerScript::LoadFreeKickScene(); break;
       }
       return true;
   }

@@ -16,7 +16,7 @@ class KickOffRouting {
   // The stadium lists' kick-off plays the cut-scene every time; the start after a rewarded ad and the
   // outfit shop's Next play the challenge map's and the drills' cut-scenes only the first time.
   enum class Entry { KickOff, StartGame };
-  enum class Scene { Match, Penalty, Training };
+  enum class Scene { Match, Penalty, Training, FreeKick };
   // Which stadium a stadium list selects before its kick-off.
   enum class Stadium { None, Saved, Ground };
 
@@ -35,6 +35,8 @@ class KickOffRouting {
   // The kind of the challenge-map level being played ("CurrenrChallenge", guarded against the ladder);
   // nothing without a ladder.
   static std::optional<MayhemLevel::MayhemType> currentLevelKind();
+  // The challenge-map level being played is a free kick (played in the free-kick scene).
+  static bool currentLevelIsFreeKick();
   // The route of the current game mode; the level kind is read only on the challenge map.
   static Route current(Entry entry);
   // Loads where the route leads; false, with the reason in the log, when it leads nowhere.

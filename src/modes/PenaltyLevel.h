@@ -12,4 +12,10 @@ class PenaltyLevel : public MayhemLevel {
   int matchGoal = 0;
   bool isOnlyPenaltyGoal = false;  // only the player shoots; decided by the player's goals against matchGoal
   bool freekickHurdles = false;    // the free-kick challenge builds a wall
+  bool isFreeKick = false;         // played in the free-kick scene rather than the penalty scene
+
+  static bool playsFreeKick(const MayhemLevel* level) {
+    auto* p = dynamic_cast<const PenaltyLevel*>(level);
+    return p && p->isFreeKick;
+  }
 };

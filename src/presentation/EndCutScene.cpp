@@ -1,6 +1,7 @@
 #include "presentation/EndCutScene.h"
 
 #include "modes/ChallengeLadder.h"
+#include "modes/PenaltyLevel.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "shell/InstantiateMenuManager.h"
@@ -22,6 +23,7 @@ EndCutScene::Next EndCutScene::Route(CutSceneStates cutScene, Mode mode, const M
       if (mapLevel && level->cur_MayhemType == Kind::Match) return Next::Match;
       return Next::None;
     case CutSceneStates::Penalty:
+      if (mapLevel && PenaltyLevel::playsFreeKick(level)) return Next::FreeKick;
       if (mode == Mode::PENALTY || (mapLevel && level->cur_MayhemType == Kind::Penalty)) return Next::Penalty;
       return Next::None;
     case CutSceneStates::Training:
@@ -40,6 +42,7 @@ void EndCutScene::LoadSceneAfterEnd() {
     case Next::Match: ControllerScript::LoadGamePlayScene(); break;
     case Next::Penalty: ControllerScript::LoadPenaltyScene(); break;
     case Next::Training: ControllerScript::LoadTrainingScene(); break;
+    case Next::FreeKick: ControllerScript::LoadFreeKickScene(); break;
     case Next::None: break;
   }
 }

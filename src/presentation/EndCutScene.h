@@ -10,7 +10,7 @@ class EndCutScene : public host::Behaviour {
  public:
   // The scene that follows a scene cut-scene of that kind in that game mode, given the challenge level
   // being played (nullptr when none).
-  enum class Next { None, MainMenu, Match, Penalty, Training };
+  enum class Next { None, MainMenu, Match, Penalty, Training, FreeKick };
   static Next Route(CutSceneStates cutScene, GameModeManager::GameMode mode, const MayhemLevel* level);
 
   EndCutScene();

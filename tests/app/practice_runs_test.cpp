@@ -103,3 +103,20 @@ TEST_F(PracticeRuns, WorldMapFromTheModeSelectThroughAnOpenCountryToTheVersusScr
                       "click WorldMap/Scroller/Map/1", "click WorldMap/DialogPopup/PlayButton",
                       "screen closed: WorldMap", "screen opened: VersusMenu", "button KickOffButton"});
 }
+
+TEST_F(PracticeRuns, FreeKickLevelFromTheLadderThroughTenFlicksToItsEndScreen) {
+  std::string script = "wait 15\nclick ChallengesButton\nwait 2\nclick Level8\nwait 2\nclick KickOffButton\n";
+  for (int i = 0; i < 10; ++i) script += "until Swipe up on the ball 40\ndrag ShotPanel 0 520 0.4\n";
+  script += "until CONTINUE 15\nscreen\n";
+  int status = 0;
+  std::string out = play(script, 8, status);
+  EXPECT_EQ(status, 0) << out;
+  std::vector<std::string> parts = {"click TrainingLevelsSelection/Scroller/Cards/Level8", "screen opened: VersusMenu",
+                                    "Kick-off: the penalty lead-in", "scene loaded: FreeKickScene (merged into Environment)",
+                                    "until: found \"Swipe up on the ball\""};
+  for (int i = 0; i < 10; ++i) parts.push_back("drag FreeKickInput/ShotPanel by 0 520");
+  expectInOrder(out, parts);
+  const bool won = out.find("[debug] you win") != std::string::npos;
+  EXPECT_NE(won || out.find("[debug] you lose") != std::string::npos, false) << out;
+  EXPECT_NE(out.find(won ? "screen opened: CollectCoins" : "screen opened: MatchEndQuick"), std::string::npos) << out;
+}
