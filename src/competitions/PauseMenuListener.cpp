@@ -10,6 +10,7 @@
 #include "match/CoreLevels.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/paneltyShootListener.h"
+#include "modes/uTutorialManager.h"
 #include "presentation/HudButtonListener.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -56,6 +57,8 @@ void PauseMenuListener::OnEnable() {
   scorecard::Card card{team1flag, team2flag, team1Name, team2Name, OwnGoalLabel, OponentGoalLabel, GameTime};
   scorecard::show(card, GameStatsScript::ownTeamGoals, GameStatsScript::otherTeamGoals);
   host::Time::setTimeScale(0);
+  if (uTutorialManager* tutorial = uTutorialManager::instance.get())
+    if (tutorial->panel) tutorial->panel->SetActive(false);
   if (inShootOut())
     if (paneltyShootListener* shootOut = paneltyShootListener::share.get())
       if (shootOut->HideCanvas) shootOut->HideCanvas->SetActive(false);

@@ -62,15 +62,16 @@ void GoalKeeperHorizontalFly::onShot() {
 
 bool GoalKeeperHorizontalFly::dive(float dx) {
   if (!playerSteers()) return false;
-  if (shotAt_ < 0) {
-    host::Log::Debug("Dive ignored: the kick has not been taken yet");
+  const Shoot* shot = Shoot::share.get();
+  if (shotAt_ < 0 || !shot || !shot->isShooting()) {
+    host::Log::Debug("Dive ignored: no kick is on its way");
     return false;
   }
   if (dived_ || dx == 0) return false;
   dived_ = true;
   // Seen from behind the goal, the screen's right is the world's -x.
   const float side = dx > 0 ? -1.f : 1.f;
-  diveTarget_ = homeX_ + side * std::min(std::fabs(dx) / pixelsForFullDive, 1.f) * reach();
+  diveTarget_ = homeX_ + side * std::min(std::fabs(dx) / pixelsForFullDive, 1.f) * std::max(reach(), playerReach);
   return true;
 }
 

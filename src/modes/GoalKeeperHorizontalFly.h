@@ -19,6 +19,7 @@ class GoalKeeperHorizontalFly : public host::Behaviour {
   float baseReach = 0.8f;          // units it reaches to either side with no fly distance
   float reachPerFlyDistance = 3;   // and per unit of fly distance
   float pixelsForFullDive = 120;   // the swipe that dives as far as it reaches
+  float playerReach = 3.2f;        // units the player's dive reaches at least, post to post from the middle
 
   GoalKeeperHorizontalFly();
   void Awake() override;

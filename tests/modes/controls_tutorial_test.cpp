@@ -29,6 +29,11 @@ struct Tutorial : PracticeFixture {
   std::string message() const { return overlay->message->text(); }
   std::string steps() const { return overlay->tutorialSteps->text(); }
   bool hintShown(const char* name) { return host::Find(name) && host::Find(name)->activeInHierarchy(); }
+  bool click(const char* name) {
+    host::GameObject* g = host::Find(name);
+    auto* b = g ? g->GetComponent<host::Button>() : nullptr;
+    return b && b->Press();
+  }
   void pressT() {
     host::Input::pressKey(host::KeyCode::T);
     step();
@@ -201,4 +206,18 @@ TEST_F(Tutorial, TheShootOutPicksTheSwipeHintByTheShootOutsPlayed) {
     EXPECT_EQ(tutorial->gameObject().activeSelf(), c.hint != nullptr);
     if (c.hint) EXPECT_TRUE(hintShown(c.hint));
   }
+}
+
+TEST_F(Tutorial, ThePauseMenuHidesTheOverlaysPanelAndLeavesItHidden) {
+  GameModeManager::mode = GameModeManager::GameMode::PENALTY;
+  ASSERT_TRUE(boot("PenaltyScene", "PenaltyCanvas"));
+  ASSERT_NE(uTutorialManager::instance.get(), nullptr);
+  host::GameObject& panel = *uTutorialManager::instance->panel;
+  EXPECT_TRUE(panel.activeSelf());
+  ASSERT_TRUE(click("PauseButton"));
+  step();
+  EXPECT_FALSE(panel.activeSelf());
+  ASSERT_TRUE(click("ResumeButton"));
+  step();
+  EXPECT_FALSE(panel.activeSelf());
 }

@@ -208,3 +208,58 @@ TEST_F(FreeKick, ADelayedActionRunsOnceOnItsOwnObjectAndAnOwnersActionsCanBeDrop
   EXPECT_EQ(RunAfter::pending(*owner), 0);
   EXPECT_FALSE(host::Find("RunAfter"));
 }
+
+TEST_F(FreeKick, ThePlayersDiveTowardTheCueSavesAndTheKeeperStandingStillIsBeaten) {
+  for (bool dive : {true, false}) {
+    SCOPED_TRACE(dive);
+    fresh();
+    start(6, kWallLevel);
+    ASSERT_TRUE(until([&] { return ball->isShooting(); }, 6));
+    step();
+    host::GameObject* cue = host::Find("ShotCue");
+    ASSERT_NE(cue, nullptr);
+    const std::string text = cue->GetComponent<host::Text>()->text();
+    const float dx = BallTarget::share->transform().position().x - keeper->transform().position().x;
+    EXPECT_EQ(text, dx > 0.6f ? "The ball is flying to your left" : dx < -0.6f ? "The ball is flying to your right"
+                                                                                : "The ball is flying at you");
+    // Seen from behind the goal the keeper's left is the screen's left.
+    if (dive) ASSERT_TRUE(GoalKeeperHorizontalFly::share->dive(dx > 0 ? -120.f : 120.f));
+    ASSERT_TRUE(until([&] { return !judge->awaiting(); }, 5));
+    EXPECT_EQ(judge->saves, dive ? 1 : 0);
+    EXPECT_EQ(judge->oponentGoal, dive ? 0 : 1);
+    EXPECT_FALSE(GoalKeeperHorizontalFly::share->dive(100)) << "no shot in flight";
+  }
+}
+
+TEST_F(FreeKick, TheComputerKeeperGoesForAFlickAtItButNotForOneInTheCorner) {
+  struct Case {
+    float aimX;
+    bool goal;
+  };
+  for (Case c : {Case{0, false}, Case{3.3f, true}}) {
+    SCOPED_TRACE(c.aimX);
+    fresh();
+    start(3, kWallLevel);
+    run(0.2);
+    ball->placeAt({0, 0, -20});
+    step();
+    ASSERT_TRUE(ball->flick({c.aimX / 20 * 300, 300}, 0.25f));
+    ASSERT_TRUE(until([&] { return !judge->awaiting(); }, 5));
+    EXPECT_EQ(judge->myGoal, c.goal ? 1 : 0);
+  }
+}
+
+TEST_F(FreeKick, PauseOpensOneMenuAndHoldsTheShots) {
+  start(6, kWallLevel);
+  manager->pauseButtonClicked();
+  step();
+  EXPECT_EQ(host::Time::timeScale(), 0);
+  manager->pauseButtonClicked();
+  step();
+  int menus = 0;
+  for (host::GameObject* root : host::SceneManager::GetActiveScene().GetRootGameObjects())
+    menus += root->name() == "PauseMenu";
+  EXPECT_EQ(menus, 1);
+  run(10);
+  EXPECT_FALSE(ball->isShooting()) << "the computer waits while paused";
+}
