@@ -1,17 +1,21 @@
 #include "content/match/match_hud.h"
 
 #include "content/ui_build.h"
+#include "host/engine.h"
 #include "host/localization.h"
 #include "host/texture.h"
 #include "host/ui/ui.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
+#include "match/Goal.h"
 #include "presentation/BoostUpShoot.h"
 #include "presentation/CutSceneButton.h"
+#include "presentation/GoalHud.h"
 #include "presentation/HudButtonListener.h"
 #include "presentation/HudScript.h"
 #include "presentation/SoccerActionButtonHandler.h"
 #include "presentation/swapSprites.h"
+#include "state/GameModeManager.h"
 
 namespace content {
 
@@ -84,6 +88,13 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
 
   host::Button& pause = addButton(root, "Pause", "II");
   pause.onClick.AddBinding(&root, "pauseButtonClicked");
+  // A challenge level's instruction, again during play.
+  host::Button& instructionButton = addButton(root, "ChallengeButton", "CHALLENGE");
+  instructionButton.onClick.AddBinding(&root, "SeeCurrentChallenge");
+  instructionButton.gameObject().SetActive(GameModeManager::mode == GameModeManager::GameMode::WORLDMAP);
+  // The goal banner's skip of the celebration.
+  if (auto* banner = host::FindObjectOfType<GoalHud>(true))
+    addButton(banner->gameObject(), "SkipCelebration", "SKIP").onClick.AddBinding(&root, "skipCelebrationState");
   GameObject& stick = addChild(root, "Joystick");
   stick.AddComponent<host::OnScreenStick>();
   GameObject& stickHint = hidden(addChild(root, "JoystickAnimation"));
@@ -145,6 +156,9 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
   hud.ReFillsprintBar = &refill.gameObject();
   hud.joystickDummyButton = &dummy.gameObject();
 
+  // The match HUD the controller hides at its start, at goals and at half time.
+  core.gameplayHud = &screen;
+  for (Goal* goal : host::FindObjectsOfType<Goal>(true)) goal->gameplayHud = &screen;
   core.actionButtons = &actions;
   core.joystick = &stick;
   core.joystickAnimation = &stickHint;

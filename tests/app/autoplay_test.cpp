@@ -59,7 +59,7 @@ const char* kMatch =
 
 }  // namespace
 
-TEST_F(AutoPlay, ThePlayersSidePassesAndShootsAndTheSameSeedGivesTheSameMatch) {
+TEST_F(AutoPlay, BothSidesPassAndShootInTwoMinutesAndTheSameSeedGivesTheSameMatch) {
   int status = 0;
   const std::string first = play(kMatch, status, "first");
   ASSERT_EQ(status, 0) << first;
@@ -71,7 +71,9 @@ TEST_F(AutoPlay, ThePlayersSidePassesAndShootsAndTheSameSeedGivesTheSameMatch) {
   for (auto it = std::sregex_iterator(first.begin(), first.end(), stats); it != std::sregex_iterator(); ++it) last = (*it)[0];
   ASSERT_TRUE(std::regex_search(last, m, stats)) << first;
   EXPECT_GE(std::stoi(m[1]), 1) << "the player's side passes\n" << first;
+  EXPECT_GE(std::stoi(m[2]), 1) << "the computer passes\n" << first;
   EXPECT_GE(std::stoi(m[3]), 1) << "the player's side shoots\n" << first;
+  EXPECT_GE(std::stoi(m[4]), 1) << "the computer shoots\n" << first;
   EXPECT_NE(first.find("] shot "), std::string::npos) << first;
 
   const std::string second = play(kMatch, status, "second");

@@ -284,3 +284,45 @@ TEST_F(Control, TheComputerPassesAheadRunsOnAndShootsFromCloseButNotPastTheGoalL
     resetMatchStatics();
   }
 }
+
+TEST_F(Control, AHolderRunningIntoAShootingTriggerShootsAtTheGoal) {
+  quiet();
+  Player& p = controlled();
+  give(p);
+  host::GameObject* zone = host::GameObject::Create("ShootingZone");
+  zone->setTag("ShootingTrigger");
+  zone->transform().setPosition({0, 1, -3});
+  auto& box = zone->AddComponent<host::BoxCollider>();
+  box.setSize({4, 2, 1});
+  box.setIsTrigger(true);
+  host::Input::setAxis("Vertical", 1);
+  game->transform().setRotation(host::Quaternion::Euler(0, 180, 0));  // the stick's up runs to -z
+  bool shooting = false;
+  for (int f = 0; f < 60 && !shooting; ++f) {
+    frames(1);
+    shooting = p.animator->GetBool("action") && p.animator->GetFloat("BlendAction") == 1;
+  }
+  host::Input::setAxis("Vertical", 0);
+  EXPECT_TRUE(shooting);
+  host::GameObject* goal = host::FindWithTag("Goal_Trigger_Opponent");
+  EXPECT_LT(angleTo(p, goal->transform().position()), 1) << "facing the goal";
+}
+
+TEST_F(Control, PlayGoesOnAfterTheHudIsDestroyed) {
+  loadMatch();
+  frames(2);
+  ball->pressiPhonePassButton = true;
+  frames(4);
+  ball->pressiPhonePassButton = false;
+  ControllerScript::powerEnabled = true;
+  host::Destroy(host::FindWithTag("HUD"));  // as at full time
+  frames(1);
+  ASSERT_EQ(HudButtonListener::share.get(), nullptr);
+  for (int f = 0; f < 10 * 60; ++f) {
+    ball->pressiPhonePassButton = f % 90 < 3;
+    ball->pressiPhoneShootButton = f % 200 > 150;
+    ball->pressiPhoneShootButtonEnded = f % 200 == 199;
+    frames(1);
+  }
+  for (auto& l : host::Log::lines()) EXPECT_NE(l.level, host::LogLevel::Error) << l.text;
+}

@@ -9,7 +9,14 @@
 #include "host/localization.h"
 #include "host/services/ad_mediation.h"
 #include "host/ui/ui.h"
+#include "content/ui_build.h"
+#include "host/physics/collider.h"
+#include "host/physics/rigidbody.h"
+#include "host/ui/pointer.h"
 #include "match/Goal.h"
+#include "presentation/ChallengeInstructionManager.h"
+#include "presentation/GoalHud.h"
+#include "presentation/PenaltyHudListener.h"
 #include "presentation/ScorerTimeHUD.h"
 #include "presentation/swapSprites.h"
 #include "services/AdConstants.h"
@@ -18,6 +25,9 @@
 #include "shell/AlertDialogManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/GameModeManager.h"
+
+using host::Vector3;
 
 namespace {
 
@@ -283,4 +293,45 @@ TEST_F(Hud, TheHudsButtonsAreBoundAsPressAndReleasePairs) {
   kick->PointerUp();
   EXPECT_FALSE(ball->pressiPhoneShootButton);
   EXPECT_TRUE(ball->pressiPhoneShootButtonEnded) << "the release takes the shot";
+}
+
+TEST_F(Hud, TheGoalBannersSkipEndsTheCelebrationAndTheChallengeButtonFreezesOnlyAChallenge) {
+  quiet();
+  auto* goalHud = host::FindObjectOfType<GoalHud>(true);
+  ASSERT_NE(goalHud, nullptr);
+  host::GameObject& banner = goalHud->gameObject();
+  banner.SetActive(true);  // as after a goal
+  e.step(1.0 / 60);
+  host::Transform* skip = banner.transform().Find("SkipCelebration");
+  ASSERT_NE(skip, nullptr) << "on the goal banner";
+  ASSERT_TRUE(skip->gameObject().GetComponent<host::Button>()->Press());
+  EXPECT_TRUE(GoalHud::share->Celebration->GetTrigger("SkipGoalScored"));
+  EXPECT_FALSE(host::Find("ChallengeButton")) << "shown only in a challenge level";
+  hud().SeeCurrentChallenge();
+  EXPECT_EQ(host::Time::timeScale(), 1);
+  GameModeManager::mode = GameModeManager::GameMode::WORLDMAP;
+  hud().SeeCurrentChallenge();
+  EXPECT_EQ(host::Time::timeScale(), 0);
+  e.step(1.0 / 60);
+  EXPECT_NE(host::FindObjectOfType<ChallengeInstructionManager>(), nullptr);
+}
+
+TEST_F(Hud, TheSwipePanelPushesTheBallOnceAgainstTheSwipe) {
+  host::GameObject* panel = host::GameObject::Create("SwipePanel");
+  content::makeScreenRoot(*panel);
+  auto& swipe = panel->AddComponent<PenaltyHudListener>();
+  host::GameObject* b = host::GameObject::Create("SwipeBall");
+  auto& body = b->AddComponent<host::Rigidbody>();
+  body.setUseGravity(false);
+  b->AddComponent<host::SphereCollider>();
+  swipe.ball = &body;
+  e.step(1.0 / 60);
+  ASSERT_TRUE(host::UiPointer::drag(*panel, {100, 40}, 0.1f));
+  for (int f = 0; f < 20 && host::UiPointer::dragging(); ++f) e.step(1.0 / 60);
+  e.runFrames(3);
+  EXPECT_NEAR(swipe.finalTouch.x - swipe.initialTouch.x, 100, 1e-3f);
+  Vector3 v = body.velocity();
+  EXPECT_LT(v.z, 0) << "away from the viewer";
+  EXPECT_LT(v.x, 0) << "against the swipe";
+  EXPECT_NEAR(v.x / v.y, 100.f / 40, 1e-2f) << "the push is the swipe's pixels, up and across";
 }
