@@ -131,7 +131,7 @@ TEST_F(FreeKick, EachVariantIsWonByItsOwnRule) {
       {7, kWallLevel, 3, 0, 0, true, W::PLAYER, "CollectCoins"},   {7, kWallLevel, 2, 0, 0, false, W::AI, "MatchEndQuick"},
       {6, kWallLevel, 0, 7, 3, true, W::PLAYER, "CollectCoins"},   {6, kWallLevel, 0, 8, 2, false, W::AI, "MatchEndQuick"},
       {10, kDuelLevel, 3, 2, 0, true, W::PLAYER, "CollectCoins"},  {13, kDuelLevel, 3, 2, 0, true, W::PLAYER, "CollectCoins"},
-      {11, kDuelLevel, 2, 2, 0, false, W::DRAW, "MatchEndQuick"},  {11, kDuelLevel, 1, 4, 0, false, W::AI, "MatchEndQuick"},
+      {11, kDuelLevel, 4, 3, 0, true, W::PLAYER, "CollectCoins"},  {11, kDuelLevel, 2, 2, 0, false, W::DRAW, "MatchEndQuick"},  {11, kDuelLevel, 1, 4, 0, false, W::AI, "MatchEndQuick"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.team2 << " " << c.mine << "-" << c.theirs << " saves " << c.saves);
