@@ -95,8 +95,8 @@ void HudButtonListener::OnEnable() {
 void HudButtonListener::Start() {
   if (playersprintFiller) playersprintFiller->setFillAmount(1);
   if (GameModeManager::mode != Mode::TRAINING) {
-    if (team1flag) team1flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team2Name));
-    if (team2flag) team2flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team1Name));
+    if (team1flag) team1flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team1Name));
+    if (team2flag) team2flag->setSprite(host::Resources::Load<host::Sprite>("Flags/" + ControllerScript::team2Name));
     coreGame = CoreGame::inGame.get();
   }
   if (!sphere) sphere = Ball::share.get();
