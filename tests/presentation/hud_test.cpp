@@ -335,3 +335,16 @@ TEST_F(Hud, TheSwipePanelPushesTheBallOnceAgainstTheSwipe) {
   EXPECT_LT(v.x, 0) << "against the swipe";
   EXPECT_NEAR(v.x / v.y, 100.f / 40, 1e-2f) << "the push is the swipe's pixels, up and across";
 }
+
+TEST_F(Hud, TheSwitchChangesTheControlledFootballerOnlyWhileThePlayerHasNotGotTheBall) {
+  quiet();
+  for (size_t i = 0; i < 4; ++i) place(own(i), {static_cast<float>(i) * 2 + 1, 0, 0});
+  give(own(0));
+  const int before = game->selected;
+  hud().switchPlayerButton();
+  EXPECT_EQ(game->selected, before) << "the player's side holds the ball";
+  ball->owner = &opp(1).gameObject();
+  hud().switchPlayerButton();
+  EXPECT_NE(game->selected, before);
+  EXPECT_EQ(Player::of(game->headerPlayer.get())->state, Player::CONTROLLING);
+}
