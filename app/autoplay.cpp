@@ -5,11 +5,13 @@
 
 #include "host/engine.h"
 #include "host/ui/button.h"
+#include "host/ui/pointer.h"
 #include "host/ui/stick.h"
 #include "host/ui/text.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 #include "match/Player.h"
+#include "modes/paneltyShootListener.h"
 
 namespace app {
 
@@ -29,8 +31,6 @@ host::Button* button(const GameObject& hud, std::string_view name) {
 }
 
 Vector3 flat(Vector3 v) { return {v.x, 0, v.z}; }
-
-bool own(const GameObject* g) { return g && g->CompareTag("PlayerTeam1"); }
 
 // The pass button's caption asks for the player's set piece.
 bool setPieceCaption(const host::Button& pass) {
@@ -93,7 +93,44 @@ void AutoPlayer::steer(Vector3 from, Vector3 to, const CoreGame& game) {
   s->Hold({x / m, y / m});
 }
 
+void AutoPlayer::shootOut(paneltyShootListener& p) {
+  if (&p != shootOut_.get()) {
+    shootOut_ = &p;
+    kickButton_ = p.InputPanel ? button(*p.InputPanel, "KickButton") : nullptr;
+    kicks_ = dives_ = 0;
+    aimed_ = dived_ = false;
+  }
+  if (host::UiPointer::dragging()) return;
+  host::Button* kick = kickButton_.get();
+  if (kick && kick->usable()) {
+    // Straight, right, straight, left, ...
+    static constexpr host::Vector2 kAims[] = {{0, 1}, {kAimSwipe, 0}, {0, 1}, {-kAimSwipe, 0}};
+    if (!aimed_) {
+      aimed_ = host::UiPointer::drag(p.gameObject(), kAims[kicks_ % 4], 0.2f);
+      return;
+    }
+    kick->Press();
+    ++kicks_;
+    aimed_ = false;
+    return;
+  }
+  aimed_ = false;
+  GameObject* keeper = p.GoalkeeperInputPanel.get();
+  if (!keeper || !keeper->activeInHierarchy()) {
+    dived_ = false;
+    return;
+  }
+  if (!dived_) {
+    dived_ = host::UiPointer::drag(*keeper, {dives_ % 2 ? -kDiveSwipe : kDiveSwipe, 0}, 0.2f);
+    if (dived_) ++dives_;
+  }
+}
+
 void AutoPlayer::beforeFrame() {
+  if (paneltyShootListener* p = paneltyShootListener::share.get()) {
+    shootOut(*p);
+    return;
+  }
   CoreGame* game = CoreGame::inGame.get();
   Ball* ball = Ball::share.get();
   if (!game || !ball) {

@@ -13,6 +13,7 @@ class OnScreenStick;
 }  // namespace host
 
 class CoreGame;
+class paneltyShootListener;
 
 namespace app {
 
@@ -28,6 +29,10 @@ class AutoPlayer {
   // The opponents' ball this near the controlled footballer: a slide.
   static constexpr float kSlideDistance = 1.5f;
 
+  // A shoot-out's aims (screen pixels of the swipe), taken in turn, and the keeper's dive swipe.
+  static constexpr float kAimSwipe = 1500;
+  static constexpr float kDiveSwipe = 300;
+
   // Runs before every frame.
   void beforeFrame();
   // Lets go of everything it holds.
@@ -40,6 +45,8 @@ class AutoPlayer {
   void centre();
   void press(Hold what, int frames);
   void releaseHeld();
+  // A shoot-out: each of the player's kicks aimed by a swipe and kicked, each keeper turn a dive.
+  void shootOut(paneltyShootListener& shootOut);
 
   host::Ref<CoreGame> game_;
   host::Ref<host::Button> pass_, kick_;
@@ -47,6 +54,10 @@ class AutoPlayer {
   Hold held_ = Hold::None;
   int holdFrames_ = 0;   // frames the held button stays down (Pass); -1 until told (Kick)
   int cooldown_ = 0;     // frames before the next tap
+  host::Ref<paneltyShootListener> shootOut_;
+  host::Ref<host::Button> kickButton_;
+  int kicks_ = 0, dives_ = 0;
+  bool aimed_ = false, dived_ = false;
 };
 
 }  // namespace app

@@ -9,8 +9,8 @@
 namespace app {
 
 const char* const kCommandSummary =
-    "wait SECONDS, click NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
-    "type NAME TEXT, until TEXT SECONDS, drag NAME DX DY [SECONDS], clock +SECONDS, screen, expect TEXT, match, quit";
+    "wait SECONDS, click NAME, click-if NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
+    "type NAME TEXT, until TEXT[|TEXT...] SECONDS, drag NAME DX DY [SECONDS], clock +SECONDS, screen, expect TEXT, match, quit";
 
 namespace {
 
@@ -90,6 +90,7 @@ CommandResult parseCommand(std::string_view line) {
     return ok(std::move(c));
   }
   if (word == "click") return named(CommandKind::Click, "a button name");
+  if (word == "click-if") return named(CommandKind::ClickIf, "a button name");
   if (word == "press") return named(CommandKind::Press, "a button name");
   if (word == "release") return named(CommandKind::Release, "a button name");
   if (word == "expect") return named(CommandKind::Expect, "a text");

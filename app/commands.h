@@ -9,12 +9,12 @@
 
 namespace app {
 
-enum class CommandKind { Wait, Click, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match, Drag, Clock };
+enum class CommandKind { Wait, Click, ClickIf, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match, Drag, Clock };
 
 struct Command {
   CommandKind kind;
   double seconds = 0;  // wait, hold, until; clock: how far the wall clock moves on
-  std::string arg;     // click, press, release, hold, type: the object's name; expect, until: the text
+  std::string arg;     // click, click-if, press, release, hold, type: the object's name; expect, until: the text
   std::string text;    // type: the text entered
   float x = 0, y = 0;  // stick; drag: the move in screen pixels
   host::KeyCode key = host::KeyCode::None;

@@ -46,6 +46,19 @@ const char* levelName(host::LogLevel l) {
   return "log";
 }
 
+// Whether any of the texts separated by '|' is visible.
+bool anyTextVisible(std::string_view texts) {
+  for (size_t at = 0;;) {
+    const size_t bar = texts.find('|', at);
+    std::string_view one = texts.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at);
+    while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
+    while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
+    if (!one.empty() && textVisible(one)) return true;
+    if (bar == std::string_view::npos) return false;
+    at = bar + 1;
+  }
+}
+
 std::string lineTooLong() {
   return "line too long (over " + std::to_string(LineSplitter::kMaxLineBytes) +
          " bytes); it is dropped up to the next newline";
@@ -192,8 +205,14 @@ bool Runner::execute(const Command& c) {
     case CommandKind::Screen:
       out_ << describeScreens();
       return true;
-    case CommandKind::Click: {
-      auto r = findButton(c.arg);
+    case CommandKind::Click:
+    case CommandKind::ClickIf: {
+      const bool optional = c.kind == CommandKind::ClickIf;
+      auto r = findButton(c.arg, optional ? "click-if" : "click");
+      if (!r.widget && optional && r.usable == 0) {
+        out_ << "click-if " << host::escaped(c.arg) << ": no such button, skipped\n";
+        return true;
+      }
       if (!r.widget) return failed(r.message);
       out_ << "click " << r.message << "\n";
       r.widget->Press();
@@ -248,7 +267,7 @@ bool Runner::execute(const Command& c) {
     }
     case CommandKind::Until: {
       double start = gameTime();
-      while (!textVisible(c.arg)) {
+      while (!anyTextVisible(c.arg)) {
         if (gameTime() - start >= c.seconds - 1e-9)
           return failed("until: no visible text contained " + host::quoted(c.arg) + " within " +
                         host::formatFloat(c.seconds) + " s");

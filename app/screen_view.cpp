@@ -80,14 +80,15 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
     }
   }
   std::string head = std::string(verb) + " " + host::escaped(name) + ": ";
-  if (usable.size() == 1) return {usable.front(), describeWidget(*usable.front())};
+  if (usable.size() == 1) return {usable.front(), describeWidget(*usable.front()), 1};
   if (usable.size() > 1) {
     std::vector<std::string> c;
     for (auto* w : usable) c.push_back(describeWidget(*w));
-    return {nullptr, head + std::to_string(usable.size()) + " active, interactable " + kinds +
-                         " have that name: " + joined(c, "; ") + "; name one by its screen, as in '" +
-                         std::string(verb) + " " + std::string(topName(usable.front()->gameObject())) + "/" +
-                         usable.front()->gameObject().name() + "'"};
+    return {nullptr,
+            head + std::to_string(usable.size()) + " active, interactable " + kinds + " have that name: " +
+                joined(c, "; ") + "; name one by its screen, as in '" + std::string(verb) + " " +
+                std::string(topName(usable.front()->gameObject())) + "/" + usable.front()->gameObject().name() + "'",
+            usable.size()};
   }
   std::string msg = head + "no active, interactable " + kind + " has that name";
   if (!named.empty()) {
@@ -172,7 +173,8 @@ bool textVisible(std::string_view fragment) {
 }
 
 WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb) {
-  return findUsable<host::Button>(name, verb, "button", "buttons", verb == "click" ? "click" : "press");
+  const bool clicking = verb == "click" || verb == "click-if";
+  return findUsable<host::Button>(name, verb, "button", "buttons", clicking ? "click" : "press");
 }
 
 WidgetLookup<host::InputField> findInputField(std::string_view name) {

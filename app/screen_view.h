@@ -40,6 +40,7 @@ template <class W>
 struct WidgetLookup {
   W* widget = nullptr;
   std::string message;  // the widget's path (and label), or why there is none
+  size_t usable = 0;    // how many usable widgets have the name
 };
 WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb = "click");
 WidgetLookup<host::InputField> findInputField(std::string_view name);

@@ -90,7 +90,7 @@ host::PrefabRef summaryMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("SummaryMenu", [](host::GameObject& root) {
     makeScreenRoot(root, 10);
     auto& m = root.AddComponent<RoundUpMenuListener>();
-    m.currentRoundLabel = &localizedText(root, "currentRoundLabel", "SUMMARY");
+    m.currentRoundLabel = &localizedText(root, "currentRoundLabel", "");
     m.status = &addText(root, "status", "");
     m.GameTime = &addText(root, "GameTime", "");
     scoreLine(root, m.team1Flag, m.team2Flag, m.ownTeamLabel, m.otherTeamLabel, m.myScore, m.oponentScore);

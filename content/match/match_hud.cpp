@@ -86,7 +86,7 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
   }
   (void)power;
 
-  host::Button& pause = addButton(root, "Pause", "II");
+  host::Button& pause = addButton(root, "PauseButton", "II");
   pause.onClick.AddBinding(&root, "pauseButtonClicked");
   // A challenge level's instruction, again during play.
   host::Button& instructionButton = addButton(root, "ChallengeButton", "CHALLENGE");

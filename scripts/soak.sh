@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Plays N seeded quick matches unattended, in parallel on the machine's cores, and prints one line:
+# matches, wins/draws/losses, goals per match, error lines logged, hangs, crashes.
+# Usage: scripts/soak.sh N [FIRST_SEED]
+# The game is built in Release unless FOOTBALL names a binary to use (the tests use their own build).
+# Exits 1 when any run logged an error, hung or crashed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+n="${1:?usage: scripts/soak.sh N [FIRST_SEED]}"
+first="${2:-1}"
+[[ "$n" =~ ^[0-9]+$ && "$first" =~ ^[0-9]+$ ]] || { echo "soak: N and FIRST_SEED are whole numbers" >&2; exit 2; }
+bin="${FOOTBALL:-}"
+if [ -z "$bin" ]; then
+  scripts/setup.sh run
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFOOTBALL_TESTS=OFF -DFOOTBALL_BENCH=OFF >/dev/null
+  cmake --build build/release --target football >/dev/null
+  bin=build/release/football
+fi
+script="$PWD/scripts/quick_match.txt"
+# A match of the default length takes about 16 minutes of game time; a run past this bound hangs.
+bound="${SOAK_BOUND:-3600}"
+work="$(mktemp -d "${TMPDIR:-/tmp}/football-soak-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+play() {
+  local seed="$1" dir="$work/$1"
+  mkdir -p "$dir"
+  set +e
+  "$bin" --fast --seed "$seed" --autoplay --seconds "$bound" --data-dir "$dir/data" --script "$script" \
+    >"$dir/out" 2>"$dir/err" </dev/null
+  echo $? >"$dir/status"
+}
+export -f play
+export bin script bound work
+seq "$first" $((first + n - 1)) | xargs -P "$(nproc)" -I{} bash -c 'play {}'
+
+matches=0 wins=0 draws=0 losses=0 goals=0 errors=0 hangs=0 crashes=0 failed=0
+for dir in "$work"/*/; do
+  out="$dir/out" status="$(cat "$dir/status")"
+  matches=$((matches + 1))
+  # The full-time line: "state ..., minute 90, score 2-1, ...".
+  score="$(grep -o 'minute [0-9]*, score [0-9]*-[0-9]*' "$out" | sed -n 's/.*score //p' | tail -1 || true)"
+  if [ -n "$score" ]; then
+    own="${score%-*}" other="${score#*-}"
+    goals=$((goals + own + other))
+    if [ "$own" -gt "$other" ]; then wins=$((wins + 1)); elif [ "$own" -eq "$other" ]; then draws=$((draws + 1)); else losses=$((losses + 1)); fi
+  fi
+  errors=$((errors + $(grep -c '^\[error\]' "$out" || true)))
+  if [ "$status" -ge 128 ] || grep -q 'ERROR: AddressSanitizer\|runtime error:\|ERROR: LeakSanitizer' "$dir/err" "$out"; then
+    crashes=$((crashes + 1))
+  elif grep -q 'until: no visible text' "$dir/err" "$out" ||
+       awk -v b="$bound" '/^ran [0-9.]+ s of game time/ && $2 + 0 >= b { found = 1 } END { exit !found }' "$out"; then
+    hangs=$((hangs + 1))
+  elif [ "$status" -ne 0 ]; then
+    failed=$((failed + 1))
+  fi
+done
+per="$(awk -v g="$goals" -v m="$matches" 'BEGIN { printf "%.2f", m ? g / m : 0 }')"
+line="soak: $matches matches, $wins wins / $draws draws / $losses losses, $per goals per match, $errors error lines, $hangs hangs, $crashes crashes"
+[ "$failed" -gt 0 ] && line="$line, $failed other failures"
+echo "$line"
+[ "$errors" -eq 0 ] && [ "$hangs" -eq 0 ] && [ "$crashes" -eq 0 ] && [ "$failed" -eq 0 ]
