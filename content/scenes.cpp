@@ -23,6 +23,7 @@
 #include "host/log.h"
 #include "host/ui/ui.h"
 #include "menus/TexturesAssignScript.h"
+#include "presentation/Commentary.h"
 #include "presentation/CutSceneManager.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
@@ -74,6 +75,7 @@ void buildPluginScene() {
   fillTextureStore(object("TexturesAssignScript").AddComponent<TexturesAssignScript>());
   addRewardAndAnalyticsServices();
   createSoundEffectManager();
+  object("Commentary").AddComponent<Commentary>();
   for (host::GameObject* root : host::SceneManager::GetActiveScene().GetRootGameObjects())
     host::DontDestroyOnLoad(*root);
   // Scene parts of the start-up.

@@ -28,6 +28,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/UniversalPlayerConstants.h"
+#include "presentation/Commentary.h"
 
 using host::GameObject;
 using host::Transform;
@@ -196,7 +197,7 @@ void CoreGame::Start() {
   SetKickOffPositions();
   GameConstants::recordAMatchPlay();
   goalKeeper = goalKeeperOwn;
-  MatchSeams::say("start");
+  Commentary::Say(Commentary::start);
   switchPlayer();
   switchAiPlayer();
   // A simulated match is over before it starts: the sides walk off under the end cut-scene.
@@ -297,7 +298,7 @@ void CoreGame::stepPlaying(float dt) {
   bool finalMinutes = (minutes >= 41 && minutes <= 44) || (minutes >= 85 && minutes <= 89);
   if (finalMinutes && !playedFinalSound && ControllerScript::isSoundOn()) {
     playedFinalSound = true;
-    MatchSeams::say("lastMinutes");
+    Commentary::Say(Commentary::lastMinutes);
     if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playFinalTimeSound();
   }
 

@@ -32,6 +32,7 @@
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 #include "state/PrefKeys.h"
+#include "presentation/Commentary.h"
 
 using host::GameObject;
 using host::Transform;
@@ -773,8 +774,8 @@ void CoreGame::displayMatchEndMenu() {
   if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) host::Instantiate(summary);
   else host::Log::Error("The menu factory has no summary screen to open at full time");
   if (GameModeManager::mode == Mode::WORLDMAP) return;
-  if (score_local > score_visiting) MatchSeams::say("win");
-  else if (score_local < score_visiting) MatchSeams::say("loss");
+  if (score_local > score_visiting) Commentary::Say(Commentary::win);
+  else if (score_local < score_visiting) Commentary::Say(Commentary::loss);
 }
 
 void CoreGame::EnableScoreTimeHud() {

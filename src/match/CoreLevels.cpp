@@ -13,6 +13,7 @@
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 #include "state/StoredIndex.h"
+#include "presentation/Commentary.h"
 
 using Type = MayhemLevel::MayhemType;
 
@@ -107,7 +108,7 @@ void CoreLevels::gameEndController() {
     if (PaneltyPlayerScript* kicker = PaneltyPlayerScript::share.get()) kicker->gamefinished();
     else host::Log::Error("A penalty challenge ended with no kicker in the scene");
   }
-  MatchSeams::say("challengeCompleted");
+  Commentary::Say(Commentary::challengeCompleted);
 }
 
 void CoreLevels::resetValues() {

@@ -7,6 +7,7 @@
 #include "match/Ball.h"
 #include "match/GoalKeeper.h"
 #include "match/MatchSeams.h"
+#include "presentation/Commentary.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void NewSmb::OnStateExit(host::Animator& a, const host::AnimatorStateInfo&, int)
 // --- the goal kick ---
 
 void GKActionSMB::OnStateEnter(host::Animator& a, const host::AnimatorStateInfo&, int) {
-  MatchSeams::say("goalieKick");
+  Commentary::Say(Commentary::goalieKick);
   gk = keeperOf(a);
   if (gk) gk->clearDives();
 }

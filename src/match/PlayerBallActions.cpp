@@ -14,7 +14,6 @@
 #include "match/BallLauncher.h"
 #include "match/CoreGame.h"
 #include "match/GoalKeeper.h"
-#include "match/MatchSeams.h"
 #include "match/Player.h"
 #include "presentation/HudButtonListener.h"
 #include "services/PluginCallBacksManager.h"
@@ -24,6 +23,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "presentation/Commentary.h"
 
 using host::GameObject;
 using host::Vector3;
@@ -105,7 +105,7 @@ void Player::_eventPass() {
   if (!ball || !holdsBall()) return;
   if (!trainingMode()) playPassSound();
   PluginCallBacksManager* callbacks = PluginCallBacksManager::instance.get();
-  if (callbacks && callbacks->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) MatchSeams::say("passing");
+  if (callbacks && callbacks->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) Commentary::Say(Commentary::passing);
   ball->owner = nullptr;
   GameObject* receiver = choosePassReceiver();
   host::Log::Debug(host::str("pass ", name(), " -> ", receiver ? receiver->name() : std::string("nobody")));
@@ -149,7 +149,7 @@ void Player::_eventShoot() {
   CoreGame* game = coreGame.get();
   const bool shot = ball && holdsBall();
   if (shot) {
-    MatchSeams::say("kick");
+    Commentary::Say(Commentary::kick);
     ball->owner = nullptr;
     host::Rigidbody* body = ball->BallRigidbody.get();
     Vector3 f = transform().forward();
@@ -223,7 +223,7 @@ void Player::_eventCornerKick() {
     ball->owner = nullptr;
     if (game) game->lastTouched = &gameObject();
     if (!trainingMode()) playPassSound();
-    MatchSeams::say("corner");
+    Commentary::Say(Commentary::corner);
     launchBall();
     GameConstants::headerPlayerCheck = true;
     if (game) {

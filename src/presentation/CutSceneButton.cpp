@@ -8,8 +8,7 @@
 #include "host/ui/text.h"
 #include "match/CoreGame.h"
 #include "match/CoreLevels.h"
-#include "match/MatchSeams.h"
-#include "services/PluginCallBacksManager.h"
+#include "presentation/Commentary.h"
 #include "sound/SoundEffectManager.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -29,11 +28,6 @@ const char* modeName(Mode m) {
 
 void show(const host::Ref<host::GameObject>& g, bool on) {
   if (g) g->SetActive(on);
-}
-
-bool commentaryOn() {
-  PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
-  return receiver && receiver->isCommentaryOn && MatchSeams::commentary;
 }
 
 }  // namespace
@@ -76,7 +70,7 @@ void CutSceneButton::Start() {
 
 void CutSceneButton::disableMe() {
   if (count == 0 && GameModeManager::mode == Mode::WORLDMAP) {
-    if (commentaryOn()) MatchSeams::commentary("challenges");
+    Commentary::Say(Commentary::challenges);
   } else {
     host::Prefs::SetInt(keys::Sawa, 1);
     show(PauseButton, true);

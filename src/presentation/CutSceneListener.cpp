@@ -4,8 +4,7 @@
 #include "host/prefs.h"
 #include "host/scene.h"
 #include "host/ui/image.h"
-#include "match/MatchSeams.h"
-#include "services/PluginCallBacksManager.h"
+#include "presentation/Commentary.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -50,8 +49,7 @@ void CutSceneListener::Start() {
     Invoke("enableSkipButton", kFirstSkipAfter);
     host::Prefs::SetInt(keys::firstEntry, 1);
   }
-  PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();
-  if (receiver && receiver->isCommentaryOn && MatchSeams::commentary) MatchSeams::commentary("welcome");
+  Commentary::Say(Commentary::welcome);
 }
 
 void CutSceneListener::enableSkipButton() {

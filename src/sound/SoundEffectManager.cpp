@@ -2,7 +2,7 @@
 
 #include "host/application.h"
 #include "host/engine.h"
-#include "services/PluginCallBacksManager.h"
+#include "presentation/Commentary.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -10,11 +10,9 @@ using host::HapticKind;
 using host::Haptics;
 
 host::Ref<SoundEffectManager> SoundEffectManager::mInstance;
-std::function<void()> SoundEffectManager::goalCommentary;
 
 void SoundEffectManager::ResetStatics() {
   mInstance = nullptr;
-  goalCommentary = nullptr;
 }
 
 SoundEffectManager::SoundEffectManager() {
@@ -95,8 +93,7 @@ void SoundEffectManager::playGoalSound() {
 }
 
 void SoundEffectManager::playGoalCommentary() {
-  auto* receiver = PluginCallBacksManager::instance.get();
-  if (receiver && receiver->isCommentaryOn && goalCommentary) goalCommentary();
+  Commentary::Say(Commentary::goal);
 }
 
 void SoundEffectManager::stopGoalSound() {

@@ -12,8 +12,6 @@
 class SoundEffectManager : public host::Behaviour {
  public:
   static host::Ref<SoundEffectManager> mInstance;
-  // Sends the goal line to the commentary; set by the commentary service (empty: no commentary).
-  static std::function<void()> goalCommentary;
 
   // Sources that play their own clip.
   host::Ref<host::AudioSource> menuSound;

@@ -6,7 +6,9 @@
 #include "host/application.h"
 #include "host/audio.h"
 #include "host/engine.h"
+#include "host/log.h"
 #include "host/prefs.h"
+#include "presentation/Commentary.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
@@ -125,9 +127,10 @@ TEST_F(SoundTest, StopsAndTheirPulses) {
 TEST_F(SoundTest, GoalWithSoundOffStillPulsesAndCommentatesASecondLater) {
   host::Engine e;
   auto& receiver = host::GameObject::Create("Plugin")->AddComponent<PluginCallBacksManager>();
-  int commentaries = 0;
-  SoundEffectManager::goalCommentary = [&] { ++commentaries; };
+  host::Log::clear();
+  auto& commentary = host::GameObject::Create("Commentary")->AddComponent<Commentary>();
   SoundEffectManager& m = start(e, false);
+  auto commentaries = [&] { return host::Log::count("commentary: "); };
   ASSERT_EQ(PluginCallBacksManager::instance.get(), &receiver);
   e.service<host::AudioService>().clear();
 
@@ -135,14 +138,17 @@ TEST_F(SoundTest, GoalWithSoundOffStillPulsesAndCommentatesASecondLater) {
   EXPECT_EQ(host::Haptics::kinds(), std::vector<HapticKind>{HapticKind::Success});
   EXPECT_TRUE(played(e).empty());
   e.run(0.9);
-  EXPECT_EQ(commentaries, 0);
+  EXPECT_EQ(commentaries(), 0);
   e.run(0.2);
-  EXPECT_EQ(commentaries, 1);
+  EXPECT_EQ(commentaries(), 1);
+  std::string line;
+  ASSERT_TRUE(Commentary::lineFor(Commentary::goal, commentary.randomVoices, line));
+  EXPECT_EQ(commentary.voice, line);
 
   receiver.isCommentaryOn = false;
   m.playGoalSound();
   e.run(1.5);
-  EXPECT_EQ(commentaries, 1);
+  EXPECT_EQ(commentaries(), 1);
 }
 
 TEST_F(SoundTest, StartLoadsSkillsKeepsScreenAwakeAndPlaysMusicOnlyWhenSoundIsOn) {
