@@ -6,6 +6,7 @@
 #include "content/animation/humanoid_rig.h"
 #include "content/match/match_rules.h"
 #include "content/match/match_hud.h"
+#include "content/match/match_presentation.h"
 #include "content/match/match_tables.h"
 #include "content/match/pitch.h"
 #include "host/animation/animator.h"
@@ -180,6 +181,7 @@ GameObject& buildKeeperBody(const char* name, const char* tag, float z) {
 struct GoalParts {
   GameObject* root;
   GameObject* mouth;
+  GameObject* frame;
 };
 GoalParts buildGoal(const char* name, const char* mouthTag, float sign) {
   GameObject& g = make(name);
@@ -200,7 +202,7 @@ GoalParts buildGoal(const char* name, const char* mouthTag, float sign) {
   addBox(mouth, {{0, h / 2, -(inside + (d - inside) / 2)}, {2 * w, h, d - inside}}, true);
   GameObject& netTrigger = make("GoalNet", &g.transform());
   addBox(netTrigger, {{0, h / 2, -d + 0.15f}, {2 * w, h, 0.3f}}, true);
-  return {&g, &mouth};
+  return {&g, &mouth, &frame};
 }
 
 void buildPitch(GameObject*& ground) {
@@ -349,6 +351,8 @@ void buildMatchScene() {
   addMatchRules({&core, &ball, &keeperOwn, &keeperOpponent, goalOwn.root, goalOpponent.root, lines, sr, ownSide,
                  otherSide});
   buildMatchHud(core, ball);
+  addMatchPresentation({&core, &ball, &keeperOwn, &keeperOpponent, {goalOwn.frame, goalOpponent.frame}, &referee,
+                        ownSide, otherSide});
 }
 
 }  // namespace
