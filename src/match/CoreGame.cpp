@@ -15,7 +15,6 @@
 #include "match/Ball.h"
 #include "match/BallLauncher.h"
 #include "match/GoalKeeper.h"
-#include "match/MatchSeams.h"
 #include "menus/TexturesAssignScript.h"
 #include "state/CustomizationItems.h"
 #include "presentation/Camera_Script.h"

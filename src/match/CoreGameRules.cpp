@@ -19,7 +19,6 @@
 #include "match/CoreLevels.h"
 #include "match/Goal.h"
 #include "match/GoalKeeper.h"
-#include "match/MatchSeams.h"
 #include "presentation/Camera_Script.h"
 #include "presentation/HudButtonListener.h"
 #include "presentation/MyGoalFX.h"
@@ -33,6 +32,7 @@
 #include "state/GameStatsScript.h"
 #include "state/PrefKeys.h"
 #include "presentation/Commentary.h"
+#include "presentation/ReplayInstanceManager.h"
 
 using host::GameObject;
 using host::Transform;
@@ -563,7 +563,7 @@ void CoreGame::CheckForRecording() {
   float c = Vector3::Distance(b, goalTrigger2->transform().position());
   if ((a <= kRecordingDistance || c <= kRecordingDistance) && !isRecordingStarted) {
     isRecordingStarted = true;
-    if (!host::ReplayRecorder::IsRecording()) host::ReplayRecorder::BeginRecording();
+    if (!host::ReplayRecorder::IsRecording()) host::ReplayRecorder::BeginRecording(ReplayInstanceManager::recordingCap());
   } else if (a > kRecordingDistance && c > kRecordingDistance && isRecordingStarted) {
     GoalKeeper* own = keeperOf(goalKeeperOwn);
     GoalKeeper* other = keeperOf(goalKeeperOpponent);

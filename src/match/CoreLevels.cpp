@@ -3,7 +3,6 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "match/CoreGame.h"
-#include "match/MatchSeams.h"
 #include "modes/ChallengeLadder.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/paneltyShootListener.h"

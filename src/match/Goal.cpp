@@ -12,7 +12,6 @@
 #include "match/CoreGame.h"
 #include "match/CoreLevels.h"
 #include "match/GoalKeeper.h"
-#include "match/MatchSeams.h"
 #include "presentation/GoalHud.h"
 #include "presentation/HudButtonListener.h"
 #include "sound/SoundEffectManager.h"
@@ -20,6 +19,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "presentation/GoalCameras.h"
 
 Goal::OnGoal Goal::onGoal;
 bool Goal::playerGoal = false;
@@ -90,7 +90,7 @@ void Goal::OnTriggerEnter(host::Collider& other) {
     GameStatsScript::ownTempTeamGoals = game->score_local;
     game->scoredbylocal = true;
     game->scoredbyvisiting = false;
-    if (MatchSeams::goalCamera) MatchSeams::goalCamera(game->isHalfTime ? 2 : 1);
+    GoalCameras::CurrentCam = game->isHalfTime ? 2 : 1;
   } else if (forOpponent && !inGoalState) {
     ++game->score_visiting;
     ++game->ai_kick;
@@ -98,7 +98,7 @@ void Goal::OnTriggerEnter(host::Collider& other) {
     playerGoal = false;
     game->scoredbylocal = false;
     game->scoredbyvisiting = true;
-    if (MatchSeams::goalCamera) MatchSeams::goalCamera(game->isHalfTime ? 1 : 2);
+    GoalCameras::CurrentCam = game->isHalfTime ? 1 : 2;
   }
   if (!inGoalState) {
     if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playGoalSound();

@@ -6,7 +6,6 @@
 #include "host/physics/rigidbody.h"
 #include "match/Ball.h"
 #include "match/GoalKeeper.h"
-#include "match/MatchSeams.h"
 #include "presentation/Commentary.h"
 
 namespace {

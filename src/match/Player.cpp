@@ -15,7 +15,6 @@
 #include "host/random.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
-#include "match/MatchSeams.h"
 #include "presentation/HudButtonListener.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"

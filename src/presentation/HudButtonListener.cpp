@@ -14,7 +14,6 @@
 #include "match/BallLauncher.h"
 #include "match/CoreGame.h"
 #include "match/CoreLevels.h"
-#include "match/MatchSeams.h"
 #include "match/Player.h"
 #include "presentation/GoalHud.h"
 #include "presentation/MyGoalFX.h"

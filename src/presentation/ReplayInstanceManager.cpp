@@ -7,6 +7,8 @@
 #include "host/replay/replay_recorder.h"
 #include "host/ui/button.h"
 #include "match/CoreGame.h"
+#include "match/CoreLevels.h"
+#include "match/Goal.h"
 #include "match/Player.h"
 #include "presentation/Camera_Script.h"
 #include "presentation/GoalCameras.h"
@@ -44,6 +46,7 @@ void ReplayInstanceManager::Awake() { Instance = this; }
 void ReplayInstanceManager::Start() {
   if (!coreGame) coreGame = CoreGame::inGame;
   if (!G_Cam) G_Cam = host::FindObjectOfType<GoalCameras>(true);
+  goal = host::FindObjectOfType<Goal>();
   if (skipButton) {
     skipButton->onClick.RemoveAllListeners();
     skipButton->onClick.AddListener(this, [this] { SkipReplay(); });
@@ -52,12 +55,18 @@ void ReplayInstanceManager::Start() {
 
 bool ReplayInstanceManager::isPlayingRecording() { return host::ReplayRecorder::IsReplaying(); }
 
+float ReplayInstanceManager::recordingCap() {
+  const ReplayInstanceManager* director = Instance.get();
+  return director ? director->recordingWindow : host::ReplayRecorder::kDefaultWindow;
+}
+
 void ReplayInstanceManager::StartRecording() { host::ReplayRecorder::BeginRecording(recordingWindow); }
 
 void ReplayInstanceManager::StopRecording() { host::ReplayRecorder::StopRecording(); }
 
 void ReplayInstanceManager::setBanner(bool shown) {
-  if (goalBanner) goalBanner->SetActive(shown);
+  if (Goal* g = goal.get())
+    if (g->goalHud) g->goalHud->SetActive(shown);
 }
 
 void ReplayInstanceManager::PlayLastRecording() {
@@ -85,7 +94,7 @@ void ReplayInstanceManager::replaySplash() {
 
 int ReplayInstanceManager::pick(int first, int second) const {
   const CoreGame* game = coreGame.get();
-  const bool playerScored = game && game->scoredbylocal;
+  const bool playerScored = Goal::playerGoal;
   const bool secondHalf = game && game->isHalfTime;
   return playerScored != secondHalf ? first : second;
 }
@@ -176,7 +185,7 @@ void ReplayInstanceManager::wait3() {
 void ReplayInstanceManager::CheckForAd() {
   if (GameConstants::isRevivedStamina) return;
   const CoreGame* game = coreGame.get();
-  const bool playerScored = game && game->scoredbylocal;
+  const bool playerScored = Goal::playerGoal;
   const int score = game ? game->score_local : 0;
   bool ad = false;
   switch (GameConstants::AdCondition) {
@@ -198,4 +207,6 @@ void ReplayInstanceManager::CheckForAd() {
     if (AdController* ads = AdController::instance.get()) ads->ShowAd(AdController::AdType::INTERSTITIAL);
 }
 
-void ReplayInstanceManager::CompleteGoalLevel() {}
+void ReplayInstanceManager::CompleteGoalLevel() {
+  if (CoreLevels* level = CoreLevels::instance.get()) level->CheckForMayhemComplete();
+}

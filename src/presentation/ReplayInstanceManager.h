@@ -11,6 +11,7 @@ namespace host {
 class Button;
 }
 class CoreGame;
+class Goal;
 class GoalCameras;
 
 class ReplayInstanceManager : public host::Behaviour {
@@ -26,7 +27,7 @@ class ReplayInstanceManager : public host::Behaviour {
   host::Ref<CoreGame> coreGame;
   host::Ref<host::Button> skipButton;
   host::Ref<host::Button> ReviveStamina;
-  host::Ref<host::GameObject> goalBanner;  // the goal banner overlay
+  host::Ref<Goal> goal;  // found when the director starts; its banner is hidden while the replay plays
   // Longest stretch a recording keeps (scaled seconds; older samples are dropped as new ones come).
   float recordingWindow = 5;
   int counter = 0;
@@ -50,6 +51,8 @@ class ReplayInstanceManager : public host::Behaviour {
   bool isRunning() const { return running_; }
   // The recorder is playing a recording back.
   static bool isPlayingRecording();
+  // The rolling cap of every recording: the director's window, or the recorder's own without one.
+  static float recordingCap();
 
  private:
   void mainCameraOn(bool on);

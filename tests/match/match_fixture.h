@@ -17,7 +17,6 @@
 #include "host/prefs.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
-#include "match/MatchSeams.h"
 #include "match/Player.h"
 #include "match/Goal.h"
 #include "match/GoalKeeper.h"
@@ -59,7 +58,6 @@ struct MatchFixture : ::testing::Test {
   }
   static void resetMatchStatics() {
     CoreGame::ResetStatics();
-    MatchSeams::ResetStatics();
     Player::MoveNow.clear();
     Ball::share = nullptr;
     Goal::ResetStatics();

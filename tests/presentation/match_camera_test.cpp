@@ -73,9 +73,13 @@ TEST_F(MatchCamera, TheCameraStaysOverThePitchExceptBehindSetPieces) {
       Vector3 p = camera().position();
       ASSERT_GE(p.x, -35);
       ASSERT_LE(p.x, 38);
-      if (!c.zFree) ASSERT_LE(p.z, 41);
+      if (!c.zFree) {
+        ASSERT_LE(p.z, 41);
+      }
     }
-    if (c.zFree) EXPECT_GT(camera().position().z, 41) << "behind the corner taker, z is not clamped";
+    if (c.zFree) {
+      EXPECT_GT(camera().position().z, 41) << "behind the corner taker, z is not clamped";
+    }
     ball->owner = nullptr;
   }
 }

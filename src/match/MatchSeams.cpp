@@ -1,5 +1,0 @@
-#include "match/MatchSeams.h"
-
-std::function<void(int)> MatchSeams::goalCamera;
-
-void MatchSeams::ResetStatics() { goalCamera = nullptr; }
