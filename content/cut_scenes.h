@@ -15,6 +15,10 @@ inline constexpr double kSplashCutSceneLength = 3;
 inline constexpr double kEntranceCutSceneLength = 31;
 inline constexpr double kPenaltyCutSceneLength = 5;
 inline constexpr double kTrainingCutSceneLength = 5;
+// And of the in-match ones (the half-time countdown ends its scene at 10.5 s).
+inline constexpr double kGoalCutSceneLength = 4;
+inline constexpr double kHalfTimeCutSceneLength = 12;
+inline constexpr double kMatchEndCutSceneLength = 6;
 
 std::vector<GameCutScenes> cutSceneTable();
 

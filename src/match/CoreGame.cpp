@@ -18,6 +18,7 @@
 #include "menus/TexturesAssignScript.h"
 #include "state/CustomizationItems.h"
 #include "presentation/Camera_Script.h"
+#include "presentation/EndGamePlsyCutScene.h"
 #include "presentation/ScorerTimeHUD.h"
 #include "presentation/HudButtonListener.h"
 #include "services/PluginCallBacksManager.h"
@@ -526,6 +527,8 @@ void CoreGame::LoadCutScene(CutSceneStates kind) {
       curCutScene = host::Instantiate(entry.cutScenePrefab);
       return;
     }
+  host::Log::Error(host::str("No cut-scene of kind ", static_cast<int>(kind), " in the table: the match goes on without it"));
+  if (kind >= CutSceneStates::GoalWin1) EndGamePlsyCutScene::endWithoutTemplate(kind);
 }
 
 void CoreGame::showHudMenu(std::string_view text) {

@@ -3,6 +3,8 @@
 #include "host/engine.h"
 #include "host/prefs.h"
 #include "host/ui/button.h"
+#include "match/MatchSeams.h"
+#include "presentation/EndGamePlsyCutScene.h"
 #include "state/PrefKeys.h"
 #include "sound/SoundEffectManager.h"
 
@@ -24,6 +26,11 @@ void StartCutScene::Start() {
   if (auto* sound = SoundEffectManager::mInstance.get()) sound->stopFinalTimeSound();
   if (skipButton) skipButton->gameObject().SetActive(false);
   if (!SourcesinScene.empty()) OnOffSound(host::Prefs::GetInt(keys::soundEnabled, 1) == 1);
+  if (auto* end = endCutSceneObject ? endCutSceneObject->GetComponent<EndGamePlsyCutScene>() : nullptr;
+      end && end->isGameEndCutScene) {
+    if (MatchSeams::hudReleaseButtons) MatchSeams::hudReleaseButtons(false);
+    if (host::GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
+  }
   if (skipButton) {
     skipButton->onClick.RemoveAllListeners();
     skipButton->onClick.AddListener(this, [this] { SkipCutScene(); });

@@ -12,6 +12,7 @@
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
+#include "presentation/CutSceneManager.h"
 #include "services/InAppPopupDialogue.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/CoinLedger.h"
@@ -154,6 +155,7 @@ void InstantiateMenuManager::Awake() {
 }
 
 void InstantiateMenuManager::Start() {
+  CutSceneManager::CheckTable(cutScenes);
   int session = StoredCounter::next(GameConstants::GetGameSession());
   GameConstants::SetGameSession(session);
   host::Prefs::Save();

@@ -41,7 +41,7 @@ struct Goals : MatchFixture {
     using K = CutSceneStates;
     for (auto [kind, name] : {std::pair{K::GoalWin1, "GoalWin1"}, {K::GoalWin2, "GoalWin2"}, {K::GoalWin3, "GoalWin3"},
                               {K::GoalLose1, "GoalLose1"}, {K::GoalLose2, "GoalLose2"}, {K::GoalLose3, "GoalLose3"}})
-      InstantiateMenuManager::mInstance->cutScenes.push_back({host::makePrefab(name, [](host::GameObject&) {}), kind});
+      useTemplate(kind, host::makePrefab(name, [](host::GameObject&) {}));
   }
 };
 

@@ -226,14 +226,20 @@ TEST_F(MatchController, ControlsTutorialKicksOffWhileTheOpponentsLeaveOnePerStep
 
 TEST_F(MatchController, InMatchCutScenesComeFromTheFactoryTableByKind) {
   loadMatch();
-  InstantiateMenuManager& factory = *InstantiateMenuManager::mInstance;
+  auto& table = InstantiateMenuManager::mInstance->cutScenes;
+  auto drop = [&table](CutSceneStates kind) {
+    std::erase_if(table, [kind](const GameCutScenes& c) { return c.cutSceneType == kind; });
+  };
+  drop(CutSceneStates::HalfTime);
   game->LoadCutScene(CutSceneStates::HalfTime);
   EXPECT_EQ(game->curCutScene.get(), nullptr) << "no half-time cut-scene in the table: nothing is made";
-  factory.cutScenes.push_back({host::makePrefab("HalfTimeCutScene", [](host::GameObject&) {}), CutSceneStates::HalfTime});
+  EXPECT_TRUE(host::Log::contains("No cut-scene of kind 10"));
+  useTemplate(CutSceneStates::HalfTime, host::makePrefab("HalfTimeStandIn", [](host::GameObject&) {}));
   game->LoadCutScene(CutSceneStates::HalfTime);
   ASSERT_NE(game->curCutScene.get(), nullptr);
-  EXPECT_EQ(game->curCutScene->name(), "HalfTimeCutScene");
+  EXPECT_EQ(game->curCutScene->name(), "HalfTimeStandIn");
   host::GameObject* made = game->curCutScene.get();
+  drop(CutSceneStates::GoalWin2);
   game->LoadCutScene(CutSceneStates::GoalWin2);
   EXPECT_EQ(game->curCutScene.get(), made);
 }

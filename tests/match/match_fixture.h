@@ -76,6 +76,16 @@ struct MatchFixture : ::testing::Test {
     ball = Ball::share.get();
     ASSERT_NE(ball, nullptr);
   }
+  // The factory's cut-scene of that kind replaced by prefab (an inert stand-in, say).
+  static void useTemplate(CutSceneStates kind, host::PrefabRef prefab) {
+    auto& table = InstantiateMenuManager::mInstance->cutScenes;
+    for (GameCutScenes& entry : table)
+      if (entry.cutSceneType == kind) {
+        entry.cutScenePrefab = std::move(prefab);
+        return;
+      }
+    table.push_back({std::move(prefab), kind});
+  }
   void frames(int n) { e.runFrames(n); }
   void seconds(double s) { e.run(s); }
 

@@ -27,7 +27,7 @@ struct Result : MatchFixture {
     using K = CutSceneStates;
     for (auto [kind, name] : {std::pair{K::MatchEndWin, "MatchEndWin"}, {K::MatchEndLose, "MatchEndLose"},
                               {K::MacthEndDraw, "MacthEndDraw"}, {K::HalfTime, "HalfTime"}})
-      InstantiateMenuManager::mInstance->cutScenes.push_back({host::makePrefab(name, [](host::GameObject&) {}), kind});
+      useTemplate(kind, host::makePrefab(name, [](host::GameObject&) {}));
   }
   void load() {
     addEndTemplates();
