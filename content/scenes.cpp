@@ -7,6 +7,8 @@
 #include "content/demo/demo_scene.h"
 #include "content/entrance.h"
 #include "content/match/match_scene.h"
+#include "content/match/practice_keeper_scene.h"
+#include "content/match/stadium_dressing.h"
 #include "content/menu_templates.h"
 #include "content/modes/free_kick_scene.h"
 #include "content/modes/keeper_prototypes.h"
@@ -88,6 +90,7 @@ void buildEnvironment() {
   object("Main Camera").setTag("MainCamera");
   object("Directional Light");
   object("Stadium");
+  addEnvironment();
 }
 
 void buildMainMenuScene() {
@@ -119,6 +122,8 @@ void registerScenes() {
   SceneManager::Register("EntranceScene", -1, [] { marker("Entrance"); });
   registerDemoScene();
   registerKeeperPrototypesScene();
+  registerPracticeKeeperScene();
+  registerStadiumResources();
   registerMenuShellResources();
   registerKickOffResources();
   registerExtraScreenResources();

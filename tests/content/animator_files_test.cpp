@@ -33,7 +33,8 @@ bool loops(const host::AnimatorController& c, const host::AnimatorState& s) {
 
 TEST(PracticeAnimatorFiles, EveryStateEndsOrLeadsBackToItsDefault) {
   for (const char* name : {"penalty_kicker", "penalty_keeper", "level_card", "training_player", "training_ai",
-                           "drill_hurdle", "keeper_ai", "keeper_behaviour", "flick_keeper", "freekick_kicker"}) {
+                           "drill_hurdle", "keeper_ai", "keeper_behaviour", "flick_keeper", "freekick_kicker",
+                           "practice_keeper", "Referee"}) {
     SCOPED_TRACE(name);
     std::string error;
     auto c = host::parseAnimatorController(slurp(content::contentDir() + "/animation/" + name + ".controller"), error);

@@ -1,0 +1,18 @@
+// The stadium around the pitch: the stadium models, both flags, grass and ground, the crowd, the
+// stands' hair and lights, rotating props and the dancers; the base scene's environments and
+// weather; and the textures and models they load by path.
+#pragma once
+
+namespace content {
+
+inline constexpr int kStadiumModels = 5;
+
+// Registers "Flags/" + team textures, "Grass/stadium" 1-3, "Textures/" and "Textures/g" 1-4 and
+// the opponent models "Prefabs/Opponents/Opponent_" + index.
+void registerStadiumResources();
+// Builds the dressing in the scene being built.
+void addStadiumDressing();
+// The base scene's environment holder with one environment per stadium and the weather effects.
+void addEnvironment();
+
+}  // namespace content
