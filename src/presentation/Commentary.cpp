@@ -3,10 +3,10 @@
 #include "host/log.h"
 #include "host/random.h"
 #include "match/Ball.h"
+#include "match/CoreLevels.h"
+#include "presentation/ScorerTimeHUD.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/ControllerScript.h"
-#include "match/CoreGame.h"
-#include "shell/InstantiateMenuManager.h"
 #include "state/GameConstants.h"
 
 host::Ref<Commentary> Commentary::commentary;
@@ -22,18 +22,14 @@ const std::string* ownOwnerName() {
 
 // The statement of the challenge level being played ("" without one).
 std::string levelStatement() {
-  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (!factory) return {};
-  const int i = GameConstants::GetCurrentChallengeToPlay();
-  if (i < 0 || i >= static_cast<int>(factory->mayhemLevels.size()) || !factory->mayhemLevels[static_cast<size_t>(i)])
-    return {};
-  return factory->mayhemLevels[static_cast<size_t>(i)]->statement;
+  const CoreLevels* levels = CoreLevels::instance.get();
+  return levels && levels->cur_LevelLoaded ? levels->cur_LevelLoaded->statement : std::string();
 }
 
-// The clock's whole minutes.
+// The match clock's whole minutes.
 int clockMinutes() {
-  CoreGame* game = CoreGame::inGame.get();
-  return game ? game->clockMinutes() : CoreGame::gameTime;
+  const ScorerTimeHUD* clock = ScorerTimeHUD::share.get();
+  return clock ? clock->minutes : 0;
 }
 
 }  // namespace

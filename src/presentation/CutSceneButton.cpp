@@ -9,6 +9,7 @@
 #include "match/CoreGame.h"
 #include "match/CoreLevels.h"
 #include "presentation/Commentary.h"
+#include "presentation/ReplayInstanceManager.h"
 #include "sound/SoundEffectManager.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -90,5 +91,6 @@ void CutSceneButton::disableMe() {
     gameObject().SetActive(false);
   }
   ++count;
+  if (ReplayInstanceManager* director = ReplayInstanceManager::Instance.get()) director->StartRecording();
   host::Prefs::SetInt(keys::Challenge, 1);
 }

@@ -3,8 +3,8 @@
 #include "host/engine.h"
 #include "host/prefs.h"
 #include "host/ui/button.h"
-#include "match/MatchSeams.h"
 #include "presentation/EndGamePlsyCutScene.h"
+#include "presentation/HudButtonListener.h"
 #include "state/PrefKeys.h"
 #include "sound/SoundEffectManager.h"
 
@@ -28,7 +28,7 @@ void StartCutScene::Start() {
   if (!SourcesinScene.empty()) OnOffSound(host::Prefs::GetInt(keys::soundEnabled, 1) == 1);
   if (auto* end = endCutSceneObject ? endCutSceneObject->GetComponent<EndGamePlsyCutScene>() : nullptr;
       end && end->isGameEndCutScene) {
-    if (MatchSeams::hudReleaseButtons) MatchSeams::hudReleaseButtons(false);
+    if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintButtonReleased();
     if (host::GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
   }
   if (skipButton) {

@@ -217,8 +217,7 @@ TEST_F(InMatchCutScenes, TheEndOfTheMatchRemovesTheHudAtOnceAndOpensTheMatchEndS
   start();
   for (K kind : {K::MatchEndWin, K::MatchEndLose, K::MacthEndDraw}) {
     SCOPED_TRACE(static_cast<int>(kind));
-    host::GameObject* hud = host::GameObject::Create("HUD");
-    hud->setTag("HUD");
+    if (!host::FindWithTag("HUD")) host::GameObject::Create("HUD")->setTag("HUD");
     frames(1);
     game->state = CoreGame::BREAK_TIME;
     game->LoadCutScene(kind);
