@@ -8,6 +8,7 @@
 #include "menus/SelectionListener.h"
 #include "menus/SelectionSetScript.h"
 #include "menus/UniformSelectionMenu.h"
+#include "presentation/CoinCollectFx.h"
 
 namespace content {
 
@@ -26,6 +27,21 @@ LockBody& addLock(host::GameObject& item, int n, const std::string& subject, con
 }
 
 }  // namespace
+
+// The coin burst a picker plays when a kit or ball is bought: from the top of the screen to marker.
+CoinCollectFx& addCoinEffect(host::GameObject& root, host::GameObject& marker) {
+  static const host::PrefabRef coin = host::makePrefab("Coin", [](host::GameObject& g) { g.AddComponent<host::Image>(); });
+  host::GameObject& effect = addChild(root, "CoinEffect");
+  auto& fx = effect.AddComponent<CoinCollectFx>();
+  host::GameObject& origin = addChild(effect, "CoinEffectOrigin");
+  origin.transform().setLocalPosition({0, 400, 0});
+  fx.origin = &origin;
+  fx.destination = &marker;
+  fx.coin = coin;
+  fx.CoinFX = &addChild(effect, "CoinSparkles");
+  fx.Easetype = host::Ease::OutQuad;
+  return fx;
+}
 
 host::PrefabRef kitPickerTemplate() {
   static host::PrefabRef p = host::makePrefab("UniformSelection", [](host::GameObject& root) {
@@ -60,6 +76,7 @@ host::PrefabRef kitPickerTemplate() {
     picker.UnlockKitWithCoinsOrVideo = &offer;
     picker.NextButton = &next.gameObject();
     picker.SelectedTeamFlag = &flag;
+    picker.ccf = &addCoinEffect(root, marker);
   });
   return p;
 }
@@ -114,6 +131,7 @@ host::PrefabRef ballGridTemplate() {
     menu.highlight = highlight;
     menu.selected = &marker;
     menu.ball = &ball;
+    menu.ccf = &addCoinEffect(root, marker);
   });
   return p;
 }

@@ -5,6 +5,7 @@
 #include "shell/Screens.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/CustomizationItems.h"
+#include "presentation/CoinCollectFx.h"
 
 BallSelectionMenu::BallSelectionMenu() {
   exposeMethod("setBall", [this](const host::MethodArg& a) {
@@ -48,4 +49,8 @@ void BallSelectionMenu::NextbuttonClicked() {
 void BallSelectionMenu::backuttonClicked() {
   screens::open("UniversalPlayerCustomization");
   screens::close(*this);
+}
+
+void BallSelectionMenu::playVfx() {
+  if (CoinCollectFx* fx = ccf.get()) fx->ButtonPressed();
 }

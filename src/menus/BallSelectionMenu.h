@@ -6,11 +6,15 @@
 #include "host/behaviour.h"
 #include "host/ui/image.h"
 
+class CoinCollectFx;
+
 class BallSelectionMenu : public host::Behaviour {
  public:
   std::vector<host::Ref<host::GameObject>> highlight;  // ball n at entry n
   host::Ref<host::GameObject> selected;
   host::Ref<host::Image> ball;
+
+  host::Ref<CoinCollectFx> ccf;  // optional coin effect
 
   BallSelectionMenu();
   void Start() override;
@@ -19,7 +23,8 @@ class BallSelectionMenu : public host::Behaviour {
   void setBall(int number);
   void NextbuttonClicked();
   void backuttonClicked();
-  void playVfx() {}
+  // Starts the screen's coin effect, when it has one.
+  void playVfx();
 
  private:
   void mark(int n);

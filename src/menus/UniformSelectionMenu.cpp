@@ -8,6 +8,7 @@
 #include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "state/StoredIndex.h"
+#include "presentation/CoinCollectFx.h"
 
 host::Ref<UniformSelectionMenu> UniformSelectionMenu::instance;
 
@@ -63,4 +64,8 @@ void UniformSelectionMenu::NextbuttonClicked() {
 void UniformSelectionMenu::backuttonClicked() {
   screens::open(GameConstants::TeamMenu ? "versusMenu" : "welcomeMenu");
   screens::close(*this);
+}
+
+void UniformSelectionMenu::playVfx() {
+  if (CoinCollectFx* fx = ccf.get()) fx->ButtonPressed();
 }

@@ -6,6 +6,8 @@
 #include "host/behaviour.h"
 #include "host/ui/image.h"
 
+class CoinCollectFx;
+
 class UniformSelectionMenu : public host::Behaviour {
  public:
   // The kit picker that started last; its locks look for it.
@@ -17,6 +19,8 @@ class UniformSelectionMenu : public host::Behaviour {
   host::Ref<host::GameObject> NextButton;
   host::Ref<host::Image> SelectedTeamFlag;
 
+  host::Ref<CoinCollectFx> ccf;  // optional coin effect
+
   UniformSelectionMenu();
   void Start() override;
 
@@ -24,7 +28,8 @@ class UniformSelectionMenu : public host::Behaviour {
   void setShirt(int number);
   void NextbuttonClicked();
   void backuttonClicked();
-  void playVfx() {}
+  // Starts the screen's coin effect, when it has one.
+  void playVfx();
   // Shows the coins-or-video panel over kit n.
   void offerKit(int n);
 

@@ -45,6 +45,7 @@ TEST_F(Pickers, AKitIsBoughtAtItsTablePriceOnce) {
     EXPECT_EQ(Prefs::GetInt("Kit", 1), c.owned ? c.kit : 1);
     EXPECT_EQ(shown(std::to_string(c.kit).c_str()), !c.owned);
     EXPECT_EQ(shown("UnlockKitWithCoinsOrVideo"), !c.owned);
+    EXPECT_EQ(shown("CoinSparkles"), c.owned) << "a bought kit plays the coin burst";
     closeAll();
   }
 }
