@@ -22,6 +22,7 @@
 #include "presentation/Camera_Script.h"
 #include "presentation/GoalCameras.h"
 #include "presentation/ReplayInstanceManager.h"
+#include "services/SimulateAndReviveHandler.h"
 
 namespace content {
 
@@ -65,7 +66,10 @@ GoalCameras& buildGoalCameras(host::Button*& skip, host::Button*& revive) {
   addText(overlay, "ReplayLabel", "REPLAY");
   skip = &addButton(overlay, "SkipButton", "SKIP");
   skip->gameObject().SetActive(false);
-  revive = &addButton(overlay, "ReviveStamina", "REVIVE STAMINA");
+  // The rewarded sprint refill, offered while the replay plays.
+  revive = &addButton(overlay, "ReFillsprintBar", "REVIVE STAMINA");
+  revive->gameObject().AddComponent<SimulateAndReviveHandler>();
+  revive->onClick.AddBinding(&revive->gameObject(), "GetRewarded");
   revive->gameObject().SetActive(false);
   rig.SetActive(false);
   return cams;

@@ -76,8 +76,8 @@ TEST_F(GoalReplayRun, AGoalIsCelebratedReplayedAndKickedOffAgainAndTheSkipEndsTh
   EXPECT_EQ(out.find("[error]"), std::string::npos) << out;
   std::string missing;
   EXPECT_TRUE(inOrder(out,
-                      {"screen opened: GoalWin", "[debug] Play Last Recording QUICK_MATCH", "screen opened: ReplayOverlay",
-                       "screen closed: GoalWin", "state PREPARE_TO_KICK_OFF", "time scale 0.5",
+                      {"until: found \"GOAL!\"", "CutScene", "[debug] Play Last Recording QUICK_MATCH",
+                       "screen opened: ReplayOverlay", "CutScene", "state PREPARE_TO_KICK_OFF", "time scale 0.5",
                        "click GoalCameras/ReplayOverlay/SkipButton", "screen closed: ReplayOverlay",
                        "state PREPARE_TO_KICK_OFF", "time scale 1", "state PLAYING"},
                       missing))
