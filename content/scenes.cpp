@@ -90,7 +90,6 @@ void buildEnvironment() {
   object("Main Camera").setTag("MainCamera");
   object("Directional Light");
   object("Stadium");
-  addEnvironment();
 }
 
 void buildMainMenuScene() {

@@ -128,6 +128,7 @@ void addMatchPresentation(const MatchPresentationParts& parts) {
   for (GameObject* frame : parts.goalFrames) frame->AddComponent<MetalHitScript>();
   if (parts.referee) buildReferee(*parts.referee, *parts.ball);
   addStadiumDressing();
+  addEnvironment();
 }
 
 }  // namespace content

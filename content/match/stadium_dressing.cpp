@@ -43,7 +43,6 @@ void registerFlagTextures(const Table& teams) {
 constexpr int kCrowdFrames = 3;
 constexpr int kStandMeshes = 4;
 constexpr int kHairStyles = 10;
-constexpr int kStandLights = 4;
 constexpr int kDancers = 4;
 
 }  // namespace
@@ -114,15 +113,6 @@ void addStadiumDressing() {
     GameObject& h = make("Hair_" + std::to_string(i + 1), &fans);
     h.SetActive(false);
     hair.hairs.emplace_back(&h);
-  }
-  GameObject& lights = make("StandLights", &root);
-  auto& flashes = lights.AddComponent<LightsScript>();
-  for (int i = 0; i < kStandLights; ++i) {
-    auto& p = make("Light_" + std::to_string(i + 1), &lights).AddComponent<host::ParticleSystem>();
-    p.playOnAwake = false;
-    p.loop = false;
-    p.duration = 0.05f;
-    flashes.lightsParticle.emplace_back(&p);
   }
   make("Windmill", &root).AddComponent<RotatObject>();
 

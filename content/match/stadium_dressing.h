@@ -1,6 +1,6 @@
 // The stadium around the pitch: the stadium models, both flags, grass and ground, the crowd, the
-// stands' hair and lights, rotating props and the dancers; the base scene's environments and
-// weather; and the textures and models they load by path.
+// stands' hair, rotating props and the dancers; the stadium environments with the weather; and the
+// textures and models they load by path.
 #pragma once
 
 namespace content {
@@ -12,7 +12,8 @@ inline constexpr int kStadiumModels = 5;
 void registerStadiumResources();
 // Builds the dressing in the scene being built.
 void addStadiumDressing();
-// The base scene's environment holder with one environment per stadium and the weather effects.
+// The environment holder with one environment per stadium and the weather effects (in the match
+// scene, so that the weather draw touches only the match).
 void addEnvironment();
 
 }  // namespace content

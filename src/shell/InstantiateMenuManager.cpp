@@ -155,7 +155,8 @@ void InstantiateMenuManager::Awake() {
 }
 
 void InstantiateMenuManager::Start() {
-  CutSceneManager::CheckTable(cutScenes);
+  // A factory given no cut-scenes at all (a bare one) has nothing to check.
+  if (!cutScenes.empty()) CutSceneManager::CheckTable(cutScenes);
   int session = StoredCounter::next(GameConstants::GetGameSession());
   GameConstants::SetGameSession(session);
   host::Prefs::Save();

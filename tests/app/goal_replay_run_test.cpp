@@ -26,7 +26,7 @@ class GoalReplayRun : public ::testing::Test {
   std::string run(const std::string& script, int& status) {
     std::ofstream(dir / "script.txt") << script;
     const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 1 --autoplay --data-dir '" +
+    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 --autoplay --data-dir '" +
                             (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
                             out.string() + "' 2>&1";
     const int raw = std::system(cmd.c_str());

@@ -134,6 +134,8 @@ TEST_F(Control, AKickReleasedByItsPresserShootsAndThePowerButtonMakesItAPowerSho
     Player& p = controlled();
     give(p);
     hud().isPowerButtonPressed = c.power;
+    // A power shot holds only over the idle variants 2 and 4, which the idle state draws: fix it.
+    p.animator->SetFloat("BlendVal", 2);
     ball->setPlayerPressing(c.presser ? &p.gameObject() : &own(4).gameObject());
     ball->pressiPhoneShootButtonEnded = true;
     step();

@@ -13,11 +13,15 @@
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "presentation/CutSceneManager.h"
+#include "competitions/SquadLoaders.h"
+#include "competitions/TeamFlagSelection.h"
 #include "presentation/EndGamePlsyCutScene.h"
+#include "presentation/EntranceCutSceneScript.h"
 #include "presentation/ReplayInstanceManager.h"
 #include "presentation/StartCutScene.h"
 #include "presentation/Startmatch.h"
 #include "state/GameConstants.h"
+#include "state/GameState.h"
 #include "state/GameModeManager.h"
 
 using K = CutSceneStates;
@@ -287,6 +291,57 @@ TEST_F(Countdown, FromOneItEndsAfterTheFirstFillAndItsFillsRunAtTimeScaleZero) {
   EXPECT_EQ(text->text(), "1");
   e.run(1.3);
   EXPECT_TRUE(end->activeSelf()) << "the fills run on unscaled time";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EntranceParts, TheLineUpComesPairByPairAndTheCardShowsBothSquads) {
+  host::Engine e;
+  content::registerScenes();
+  const auto ownBefore = TeamFlagSelection::playerNames;
+  const auto otherBefore = OpponentTeamNameList::opponentPlayerNames;
+  ControllerScript::team1Name = "Brazil";
+  ControllerScript::team2Name = "Spain";
+  for (size_t i = 0; i < 11; ++i) {
+    TeamFlagSelection::playerNames[i] = "Own " + std::to_string(i);
+    OpponentTeamNameList::opponentPlayerNames[i] = "Other " + std::to_string(i);
+  }
+  host::GameObject* root = host::GameObject::Create("Entrance");
+  auto& lineUp = root->AddComponent<EntranceCutSceneScript>();
+  for (int i = 0; i < 3; ++i) {
+    for (auto* side : {&lineUp.players, &lineUp.opponents}) {
+      host::GameObject* g = host::GameObject::Create("Figure", &root->transform());
+      g->SetActive(false);
+      side->emplace_back(g);
+    }
+  }
+  auto& card = root->AddComponent<MatchDetailsScript>();
+  for (int i = 0; i < 2; ++i) {
+    card.text_PlayerNames.emplace_back(&host::GameObject::Create("Name")->AddComponent<host::Text>());
+    card.text_opponentsNames.emplace_back(&host::GameObject::Create("Name")->AddComponent<host::Text>());
+  }
+  card.text_Team2Name = &host::GameObject::Create("Team2")->AddComponent<host::Text>();
+  card.image_PlayerFlag = &host::GameObject::Create("Flag")->AddComponent<host::Image>();
+  e.step(1.0 / 60);
+  auto shownPairs = [&] {
+    int n = 0;
+    for (size_t i = 0; i < 3; ++i) n += lineUp.players[i]->activeSelf() && lineUp.opponents[i]->activeSelf();
+    return n;
+  };
+  EXPECT_EQ(shownPairs(), 1);
+  e.run(0.1);
+  EXPECT_EQ(shownPairs(), 2);
+  e.run(0.1);
+  EXPECT_EQ(shownPairs(), 3);
+  EXPECT_EQ(card.text_PlayerNames[1]->text(), "Own 1");
+  EXPECT_EQ(card.text_opponentsNames[1]->text(), "Other 1");
+  EXPECT_EQ(card.text_Team2Name->text(), "Spain");
+  EXPECT_EQ(card.image_PlayerFlag->sprite(), host::Resources::Load<host::Sprite>("Flags/Brazil"));
+  TeamFlagSelection::playerNames = ownBefore;
+  OpponentTeamNameList::opponentPlayerNames = otherBefore;
+  GameState::ResetStatics();
 }
 
 }  // namespace
