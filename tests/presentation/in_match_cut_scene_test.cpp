@@ -206,12 +206,16 @@ TEST_F(InMatchCutScenes, HalfTimeBringsTheTeamsAndHudBackAndOpensTheSummary) {
   seconds(0.6);
   EXPECT_TRUE(end->activeSelf());
   EXPECT_FALSE(director->isRunning()) << "no replay at half time";
-  seconds(EndGamePlsyCutScene::kResumeDelay);
+  bool hudBack = false;
+  for (int f = 0; f < 60 && !host::Find("SummaryMenu"); ++f) {
+    frames(1);
+    hudBack = hudBack || game->gameplayHud->activeSelf();
+  }
   for (size_t i : {size_t{2}, size_t{7}}) {
     EXPECT_TRUE(game->players[i]->activeSelf());
     EXPECT_TRUE(game->opponents[i]->activeSelf());
   }
-  EXPECT_TRUE(game->gameplayHud->activeSelf());
+  EXPECT_TRUE(hudBack) << "the HUD is back before the summary covers it";
   EXPECT_NE(host::Find("SummaryMenu"), nullptr);
   EXPECT_FALSE(GameConstants::isHalfTimeAnimationRunning);
   EXPECT_EQ(game->curCutScene.get(), nullptr);
