@@ -36,7 +36,7 @@ class AutoPlay : public ::testing::Test {
     fs::remove_all(dir / "data");
     std::ofstream(dir / "script.txt") << script;
     const fs::path out = dir / (run + ".txt");
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 1 --autoplay --data-dir '" +
+    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 --autoplay --data-dir '" +
                             (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
                             out.string() + "' 2>&1";
     const int raw = std::system(cmd.c_str());
