@@ -148,3 +148,27 @@ TEST_F(MatchCameras, SideCameraSlidesAlongThePitchOnly) {
     EXPECT_FLOAT_EQ(side->distance, Vector3::Distance(p, ball->transform().position()));
   }
 }
+
+TEST_F(MatchCameras, WithoutTheSpotAStateNeedsTheCameraStaysWhereItIs) {
+  load();
+  mover->camPositions.resize(3);  // kick-off, play view 1 and goal only
+  game->cornerSource = &host::Find("Corner_4")->transform();
+  struct Case {
+    const char* what;
+    int state;
+    int view;
+  };
+  const Case cases[] = {{"play view 2", CoreGame::PLAYING, 7},
+                        {"play view 3", CoreGame::PLAYING, 8},
+                        {"a corner", CoreGame::CORNER_CHASING, 1},
+                        {"the celebration delay", CoreGame::GOAL_CELEBRATION_DELAY, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->state = c.state;
+    mover->playingCondition = c.view;
+    ball->owner = &own(3).gameObject();
+    const Vector3 at = cam->position();
+    mover->FixedUpdate();
+    EXPECT_TRUE(near(cam->position(), at));
+  }
+}

@@ -188,6 +188,17 @@ TEST_F(Replay, SkipsBeforeDuringAndWithoutAReplay) {
   EXPECT_FALSE(ReplayRecorder::IsReplaying()) << "no pass after the skip";
   EXPECT_TRUE(game->gameObject().activeSelf());
 
+  // During the first pass, while its button is still hidden.
+  play();
+  while (!ReplayRecorder::IsReplaying()) frames(1);
+  ASSERT_FLOAT_EQ(host::Time::timeScale(), 0.8f);
+  director->SkipReplay();
+  EXPECT_FALSE(game->isReplayPlaying);
+  EXPECT_FALSE(ReplayRecorder::IsReplaying());
+  EXPECT_EQ(host::Time::timeScale(), 1);
+  seconds(2);
+  EXPECT_FALSE(ReplayRecorder::IsReplaying()) << "no later pass";
+
   // During the second pass, by its button.
   play();
   while (director->counter < 2) frames(1);
@@ -197,6 +208,22 @@ TEST_F(Replay, SkipsBeforeDuringAndWithoutAReplay) {
   EXPECT_FALSE(ReplayRecorder::IsReplaying());
   EXPECT_EQ(host::Time::timeScale(), 1);
   EXPECT_FALSE(skipShown());
+}
+
+TEST_F(Replay, AnEmptyRecordingRunsItsPassesBackToBack) {
+  ReplayRecorder::BeginRecording(5);
+  ReplayRecorder::StopRecording();
+  ASSERT_EQ(ReplayRecorder::RecordingLength(), 0);
+  play();
+  int frame = 0;
+  while (game->isReplayPlaying && frame < 60 * 10) {
+    frames(1);
+    ++frame;
+  }
+  EXPECT_FALSE(game->isReplayPlaying);
+  EXPECT_LT(frame / 60.0, 2.2) << "the splash and its delay, then three passes of no length";
+  EXPECT_EQ(host::Time::timeScale(), 1);
+  EXPECT_FALSE(director->isRunning());
 }
 
 TEST_F(Replay, HalfTimeTakingOverEndsTheSequence) {

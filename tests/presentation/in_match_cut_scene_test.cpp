@@ -7,6 +7,7 @@
 
 #include "../match/match_fixture.h"
 #include "content/cut_scenes.h"
+#include "host/physics/collider.h"
 #include "host/replay/replay_recorder.h"
 #include "host/timeline.h"
 #include "host/ui/button.h"
@@ -162,6 +163,35 @@ TEST_F(InMatchCutScenes, SkippingTakesTheSamePathAsTheNaturalEnd) {
     ASSERT_GE(b, 0);
     EXPECT_NEAR(a - natural.end, b - skipped.end, 0.05f);
   }
+}
+
+TEST_F(InMatchCutScenes, TheHudStaysHiddenFromTheGoalThroughTheReplayAndComesBackAfter) {
+  start();
+  ASSERT_NE(game->gameplayHud.get(), nullptr);
+  game->state = CoreGame::PLAYING;
+  game->gameplayHud->SetActive(true);
+  ball->owner = nullptr;
+  ball->BallRigidbody->setIsKinematic(true);
+  ball->transform().setPosition({0, 1, -51});
+  game->goalTrigger2->GetComponent<Goal>()->OnTriggerEnter(*ball->GetComponent<host::SphereCollider>());
+  ASSERT_EQ(game->score_local, 1);
+  bool sawScene = false, sawReplay = false, shownUnder = false;
+  int after = -1;  // frames since the replay ended
+  for (int f = 0; f < 60 * 30 && after < 5; ++f) {
+    frames(1);
+    const bool scene = game->curCutScene.get() != nullptr;
+    const bool replay = director->isRunning();
+    sawScene = sawScene || scene;
+    sawReplay = sawReplay || replay;
+    const bool covered = game->goalHud->activeSelf() || scene || replay;
+    if (covered && after < 0) shownUnder = shownUnder || game->gameplayHud->activeSelf();
+    if (sawReplay && !replay && after < 0) after = 0;
+    if (after >= 0) ++after;
+  }
+  EXPECT_TRUE(sawScene);
+  ASSERT_TRUE(sawReplay);
+  EXPECT_FALSE(shownUnder) << "the HUD showed under the celebration or the replay";
+  EXPECT_TRUE(game->gameplayHud->activeSelf()) << "back once the replay has ended";
 }
 
 TEST_F(InMatchCutScenes, AChallengeGoalHasNoReplay) {
