@@ -27,7 +27,7 @@ namespace content {
 const std::vector<ScreenLayout>& screenLayouts() {
   static const std::vector<ScreenLayout> specs = {
       {"toast", "Toast", "", {""}, {}},
-      {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"OkButton", "OK"}}},
+      {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"NoAdsOkButton", "OK"}}},
       {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
       {"FreeKickDialog", "FreeKickDialog", "", {"FREE KICK"}, {{"OkButton", "OK"}}},
       {"ChallengeInstruction", "ChallengeInstruction", "", {"CHALLENGE"}, {{"OkButton", "OK"}}},
@@ -69,7 +69,7 @@ host::PrefabRef noVideoAlert(const ScreenLayout& layout) {
   static host::PrefabRef p = host::makePrefab(layout.root, [base = screenTemplate(layout)](host::GameObject& root) {
     base->build(root);
     root.AddComponent<NoVideoAlertDialogManager>();
-    if (host::Transform* ok = root.transform().Find("OkButton"))
+    if (host::Transform* ok = root.transform().Find("NoAdsOkButton"))
       if (auto* b = ok->gameObject().GetComponent<host::Button>()) b->onClick.AddBinding(&root, "okButtonClicked");
   });
   return p;

@@ -213,6 +213,7 @@ host::PrefabRef freeCashTemplate() {
 host::PrefabRef earnCoinsTemplate() {
   static host::PrefabRef p = host::makePrefab("EarnCoinsMenu", [](host::GameObject& root) {
     makeScreenRoot(root, 9);
+    root.setTag("EarnCoinsMenu");
     root.AddComponent<EarnCoinsMenuListener>();
     addText(root, "Title", "EARN COINS");
     addText(root, "Text", "Watch a video to earn 20 coins");

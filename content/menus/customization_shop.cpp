@@ -42,7 +42,7 @@ host::AnimatorControllerRef modelController() {
   return c;
 }
 
-struct PanelSpec {
+struct PanelData {
   const char* panel;
   const char* tab;
   const char* tabLabel;
@@ -50,7 +50,7 @@ struct PanelSpec {
   const char* itemLabel;
   const char* selection;
 };
-constexpr PanelSpec kPanels[] = {
+constexpr PanelData kPanels[] = {
     {"ShirtPanel", "ShirtsTab", "SHIRTS", "shirts", "Shirt", "ShirtSelection"},
     {"ShortPanel", "ShortsTab", "SHORTS", "shorts", "Shorts", "ShortSelection"},
     {"ShoePanel", "ShoesTab", "SHOES", "shoes", "Shoes", "ShoeSelection"},
@@ -68,8 +68,8 @@ void authorUnlock(UnlockItem& u, int k) {
 
 // A panel: its scroll view, a viewport, and the list of entries "1".."n"; each entry's third child
 // is its lock icon.
-host::GameObject& buildPanel(host::GameObject& root, const PanelSpec& spec, int count) {
-  host::GameObject& panel = addChild(root, spec.panel);
+host::GameObject& buildPanel(host::GameObject& root, const PanelData& data, int count) {
+  host::GameObject& panel = addChild(root, data.panel);
   panel.GetComponent<host::RectTransform>()->setSizeDelta({400, 600});
   auto& scroll = panel.AddComponent<host::ScrollView>();
   host::GameObject& viewport = addChild(panel, "Viewport");
@@ -83,12 +83,12 @@ host::GameObject& buildPanel(host::GameObject& root, const PanelSpec& spec, int 
     host::GameObject& entry = addChild(list, std::to_string(k));
     placeRow(entry, 400, 100, k - 1);
     entry.AddComponent<host::Image>();
-    entry.AddComponent<host::Button>().onClick.AddBinding(&root, spec.selection, host::Ref<host::GameObject>(&entry));
+    entry.AddComponent<host::Button>().onClick.AddBinding(&root, data.selection, host::Ref<host::GameObject>(&entry));
     authorUnlock(entry.AddComponent<UnlockItem>(), k);
     auto& picture = addChild(entry, "Picture").AddComponent<host::Image>();
-    if (f && std::string(spec.pictures) == "balls" && static_cast<size_t>(k) <= f->balls.size())
+    if (f && std::string(data.pictures) == "balls" && static_cast<size_t>(k) <= f->balls.size())
       picture.setSprite(f->balls[static_cast<size_t>(k - 1)]);
-    addText(entry, "Name", std::string(spec.itemLabel) + " " + std::to_string(k));
+    addText(entry, "Name", std::string(data.itemLabel) + " " + std::to_string(k));
     host::GameObject& lock = addChild(entry, "LockIcon");
     lock.AddComponent<host::Image>();
     addText(lock, "Text", "locked");
@@ -134,6 +134,7 @@ host::GameObject& skillsPanel(host::GameObject& root) {
 
 host::PrefabRef customizationShopTemplate() {
   static host::PrefabRef p = host::makePrefab("UniversalPlayerCustomization", [](host::GameObject& root) {
+    root.setTag("playerCustomMenu");  // a dressing screen: the header's edit button opens none over it
     makeScreenRoot(root, 1);
     addText(root, "Title", "CUSTOMIZE");
 
@@ -156,8 +157,8 @@ host::PrefabRef customizationShopTemplate() {
     host::GameObject& tabs = addChild(root, "Buttons");
     std::vector<host::Ref<host::GameObject>> highlights, panels;
     int n = 1;
-    for (const PanelSpec& spec : kPanels) {
-      host::Button& tab = addButton(tabs, spec.tab, spec.tabLabel);
+    for (const PanelData& data : kPanels) {
+      host::Button& tab = addButton(tabs, data.tab, data.tabLabel);
       tab.onClick.AddBinding(&root, "shirtButtonClicked", n++);
       host::GameObject& highlight = addChild(tab.gameObject(), "Highlight");
       highlight.AddComponent<host::Image>();
@@ -165,8 +166,8 @@ host::PrefabRef customizationShopTemplate() {
       highlights.push_back(&highlight);
     }
     addButton(tabs, "SkillsButton", "SKILLS").onClick.AddBinding(&root, "openSkillsMenu");
-    for (const PanelSpec& spec : kPanels) {
-      host::GameObject& panel = buildPanel(root, spec, pictureCount(spec.pictures));
+    for (const PanelData& data : kPanels) {
+      host::GameObject& panel = buildPanel(root, data, pictureCount(data.pictures));
       panel.SetActive(false);
       panels.push_back(&panel);
     }

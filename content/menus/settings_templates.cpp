@@ -40,7 +40,7 @@ host::PrefabRef settingsTemplate() {
     bound(addButton(root, "SettingsTeamButton", "TEAM"), root, "teamSelectionButtonClicked");
     bound(addButton(root, "SettingsTutorialButton", "TUTORIAL"), root, "showTutorialButton");
     bound(addButton(root, "SettingsMoreGamesButton", "MORE GAMES"), root, "moreGamesButtonClicked");
-    bound(addButton(root, "ResetButton", "RESET"), root, "clearAllProgress");
+    bound(addButton(root, "SettingsResetButton", "RESET"), root, "clearAllProgress");
     bound(addButton(root, "SettingsCloseButton", "CLOSE"), root, "closeButtonClicked");
     host::GameObject& warning = addChild(root, "resetWarning");
     s.resetWarning = &warning;

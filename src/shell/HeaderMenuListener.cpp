@@ -137,7 +137,8 @@ void HeaderMenuListener::EditPlayerButtonClicked() {
 }
 
 void HeaderMenuListener::EarnCoinsMenu() {
-  if (!instantiateByPath("Menus/EarnCoinsMenu")) return;
+  // One earn-coins screen at a time: a second tap leaves the open one.
+  if (!host::FindWithTag("EarnCoinsMenu") && !instantiateByPath("Menus/EarnCoinsMenu")) return;
   MenuManager::state = MenuManager::MenuState::EARN_COINS_MENU;
   if (host::GameObject* menu = host::FindWithTag("MainMenu")) host::Destroy(menu);
 }
@@ -159,6 +160,8 @@ void HeaderMenuListener::ChangeTeam() {
   if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU ||
       GameModeManager::mode == GameModeManager::GameMode::WORLDCUP)
     return;
+  // An open alert is answered first; the team change would otherwise join its confirm event.
+  if (host::FindObjectOfType<AlertDialogManager>()) return;
   const auto& top = ControllerScript::getArrayOfTopInternationalTeams;
   auto it = std::find(top.begin(), top.end(), ControllerScript::team1Name);
   const int current = it == top.end() ? 0 : static_cast<int>(it - top.begin());

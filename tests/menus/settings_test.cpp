@@ -75,7 +75,7 @@ TEST_F(SettingsTest, ResetWarnsOnTheFirstPressAndWipesOnTheSecond) {
   GameConstants::wcPlayingTeams.resize(4);
   GameConstants::leaguaePlayingTeams.resize(10);
   GameObject& s = settings();
-  ASSERT_TRUE(press(s, "ResetButton"));
+  ASSERT_TRUE(press(s, "SettingsResetButton"));
   EXPECT_TRUE(child(s, "resetWarning")->activeSelf());
   EXPECT_EQ(text(s, "resetWarningLabel"), "All your settings and progress will be lost ?");
   EXPECT_EQ(text(s, "ResetNowButton"), "(none)");
