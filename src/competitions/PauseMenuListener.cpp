@@ -121,6 +121,8 @@ void PauseMenuListener::ResumeButtonClicked() {
     sound->stopMenuBackgroundSound();
     sound->playMatchBackgroundSound();
   }
+  if (uTutorialManager* tutorial = uTutorialManager::instance.get(); tutorial && tutorial->panel)
+    host::Log::Debug(host::str(" resume button clicked : ", host::formatFloat(host::Time::timeScale())));
   if (!inShootOut()) {
     if (hud) hud->SetActive(true);
   } else if (paneltyShootListener* shootOut = paneltyShootListener::share.get()) {
