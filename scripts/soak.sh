@@ -3,6 +3,7 @@
 # matches, wins/draws/losses, goals per match, error lines logged, hangs, crashes.
 # Usage: scripts/soak.sh N [FIRST_SEED]
 # The game is built in Release unless FOOTBALL names a binary to use (the tests use their own build).
+# SOAK_KEEP=DIR keeps each run's output and data folder in DIR/SEED.
 # Exits 1 when any run logged an error, hung or crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,13 @@ fi
 script="$PWD/scripts/quick_match.txt"
 # A match of the default length takes about 16 minutes of game time; a run past this bound hangs.
 bound="${SOAK_BOUND:-3600}"
-work="$(mktemp -d "${TMPDIR:-/tmp}/football-soak-XXXXXX")"
-trap 'rm -rf "$work"' EXIT
+if [ -n "${SOAK_KEEP:-}" ]; then
+  work="$SOAK_KEEP"
+  mkdir -p "$work"
+else
+  work="$(mktemp -d "${TMPDIR:-/tmp}/football-soak-XXXXXX")"
+  trap 'rm -rf "$work"' EXIT
+fi
 
 play() {
   local seed="$1" dir="$work/$1"
@@ -35,8 +41,8 @@ export bin script bound work
 seq "$first" $((first + n - 1)) | xargs -P "$(nproc)" -I{} bash -c 'play {}'
 
 matches=0 wins=0 draws=0 losses=0 goals=0 errors=0 hangs=0 crashes=0 failed=0
-for dir in "$work"/*/; do
-  out="$dir/out" status="$(cat "$dir/status")"
+for seed in $(seq "$first" $((first + n - 1))); do
+  dir="$work/$seed" out="$work/$seed/out" status="$(cat "$dir/status")"
   matches=$((matches + 1))
   # The full-time line: "state ..., minute 90, score 2-1, ...".
   score="$(grep -o 'minute [0-9]*, score [0-9]*-[0-9]*' "$out" | sed -n 's/.*score //p' | tail -1 || true)"
