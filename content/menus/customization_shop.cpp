@@ -1,3 +1,4 @@
+#include "content/menus/extra_screens.h"
 #include "content/menus/shop_screens.h"
 #include "content/texture_tables.h"
 #include "content/ui_build.h"
@@ -230,6 +231,11 @@ host::PrefabRef customizationShopTemplate() {
     shop.NextButton = &next.gameObject();
     shop.skillsMenu = &skills;
     shop.TotalAD = 3;
+    shop.kitsData = unlockAllOfferData(0);
+    shop.ShortsData = unlockAllOfferData(1);
+    shop.ShoesData = unlockAllOfferData(2);
+    shop.skinsData = unlockAllOfferData(3);
+    shop.ballsData = unlockAllOfferData(4);
   });
   return p;
 }

@@ -2,10 +2,12 @@
 // authored.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "host/scene.h"
 
+class InAppDataCollection;
 class InstantiateMenuManager;
 
 namespace content {
@@ -38,6 +40,9 @@ host::PrefabRef offerTemplate();
 
 // "Menu_InAppPpUp": the unlock-all offer of one category, with its watched and required ads.
 host::PrefabRef unlockAllTemplate();
+// The offer data of one category (InAppPopupDialogue::InAppState 0..5), one asset per category shared by
+// the pop-up and the customisation shop.
+std::shared_ptr<InAppDataCollection> unlockAllOfferData(int category);
 
 // Points the factory's fields at the templates above.
 void fillExtraScreens(InstantiateMenuManager& factory);

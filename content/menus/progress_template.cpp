@@ -7,9 +7,10 @@
 namespace content {
 
 namespace {
-host::Slider& addSlider(host::GameObject& parent, const char* name, float max = 1) {
+// Every bar runs 0 to 1: the win rate, and the style values the match end stores as fractions.
+host::Slider& addSlider(host::GameObject& parent, const char* name) {
   auto& s = addChild(parent, name).AddComponent<host::Slider>();
-  s.setRange(0, max);
+  s.setRange(0, 1);
   s.setInteractable(false);
   return s;
 }
@@ -37,13 +38,13 @@ host::PrefabRef progressTemplate() {
     addText(root, "ChallengesTitle", "CHALLENGES");
     m.challengesLabel = &addText(root, "challengesLabel", "");
     addText(root, "PossessionTitle", "POSSESSION");
-    m.Possession = &addSlider(root, "Possession", 100);
+    m.Possession = &addSlider(root, "Possession");
     m.PossessionPercentage = &addText(root, "PossessionPercentage", "");
     addText(root, "PassingTitle", "PASSING");
-    m.Passing = &addSlider(root, "Passing", 100);
+    m.Passing = &addSlider(root, "Passing");
     m.PassingPercentage = &addText(root, "PassingPercentage", "");
     addText(root, "AttackingTitle", "ATTACKING");
-    m.Attacking = &addSlider(root, "Attacking", 100);
+    m.Attacking = &addSlider(root, "Attacking");
     m.AttackingPercentage = &addText(root, "AttackingPercentage", "");
     addButton(root, "ProgressHelpButton", "?").onClick.AddBinding(&root, "progressBarHelpButton");
     addButton(root, "ProgressHomeButton", "HOME").onClick.AddBinding(&root, "ExtrabuttonClicked");

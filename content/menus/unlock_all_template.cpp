@@ -11,21 +11,24 @@ namespace {
 using State = InAppPopupDialogue::InAppState;
 constexpr int kRequiredAds = 3;  // as the customisation shop's whole-panel grant, whose count it shares
 
-// One data asset per category, shared by every pop-up (the shop's counts live under the panel names).
-std::shared_ptr<InAppDataCollection> offerData(State s) {
+std::shared_ptr<InAppDataCollection> offerData(State s) { return unlockAllOfferData(static_cast<int>(s)); }
+}  // namespace
+
+// One data asset per category, shared by every pop-up and the shop (whose counts live under the panel names).
+std::shared_ptr<InAppDataCollection> unlockAllOfferData(int category) {
   static std::shared_ptr<InAppDataCollection> data[6];
-  auto& d = data[static_cast<int>(s)];
+  if (category < 0 || category >= 6) return nullptr;
+  auto& d = data[category];
   if (!d) {
     d = std::make_shared<InAppDataCollection>();
     static const char* const names[] = {"ShirtPanel", "ShortPanel", "ShoePanel", "SkinPanel", "FootBallPenal", "Stadiums"};
     static const char* const pictures[] = {"AllKits", "AllShorts", "AllShoes", "AllSkins", "AllBalls", "AllStadiums"};
-    d->ItemName = names[static_cast<int>(s)];
-    d->InAppImage = host::makeSprite(pictures[static_cast<int>(s)], {256, 256});
+    d->ItemName = names[category];
+    d->InAppImage = host::makeSprite(pictures[category], {256, 256});
     d->InAppTotalRequiredAds = kRequiredAds;
   }
   return d;
 }
-}  // namespace
 
 host::PrefabRef unlockAllTemplate() {
   static host::PrefabRef p = host::makePrefab("InAppPopUp", [](host::GameObject& root) {

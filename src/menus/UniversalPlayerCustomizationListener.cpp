@@ -13,6 +13,7 @@
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "services/AnalyticsManager.h"
+#include "services/InAppDataCollection.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/CoinLedger.h"
 #include "state/CustomizationItems.h"
@@ -111,7 +112,11 @@ UniversalPlayerCustomizationListener::UniversalPlayerCustomizationListener() {
 
 // ---------------- life cycle ----------------
 
-void UniversalPlayerCustomizationListener::OnEnable() {}
+void UniversalPlayerCustomizationListener::OnEnable() {
+  // An offer pop-up's paid ad counts towards the open panel's grant too.
+  InAppDataCollection::itemAdCountInc.remove(this, &UniversalPlayerCustomizationListener::UnlockAllItemInThisPenal);
+  InAppDataCollection::itemAdCountInc.add(this, &UniversalPlayerCustomizationListener::UnlockAllItemInThisPenal);
+}
 
 void UniversalPlayerCustomizationListener::Start() {
   // The free first item of every panel is owned before any panel opens.
@@ -133,7 +138,10 @@ void UniversalPlayerCustomizationListener::Start() {
   }, "UniversalPlayerCustomization");
 }
 
-void UniversalPlayerCustomizationListener::OnDisable() { OnCancelReward(); }
+void UniversalPlayerCustomizationListener::OnDisable() {
+  OnCancelReward();
+  InAppDataCollection::itemAdCountInc.remove(this, &UniversalPlayerCustomizationListener::UnlockAllItemInThisPenal);
+}
 
 void UniversalPlayerCustomizationListener::StartingMethod() {
   moveCamera(0.7f);
@@ -429,7 +437,7 @@ void UniversalPlayerCustomizationListener::UnlockPenal() {
 }
 
 void UniversalPlayerCustomizationListener::UnlockAllItemInThisPenal() {
-  const std::string& panel = storeThePanelReference;
+  const std::string panel = storeThePanelReference;
   curntad = items::panelAdsWatched(panel);
   if (!AdConstants::sawRewarded) return;
   ++curntad;
@@ -442,13 +450,38 @@ void UniversalPlayerCustomizationListener::UnlockAllItemInThisPenal() {
     curntad = 0;
     items::setPanelAdsShown(panel, 0);
   }
-  UpdateWatchADValueForInApPopUp(curntad);
-  if (currentWatchAdd) currentWatchAdd->setText(std::to_string(curntad));
+  // The offer data raises the count event again; the re-entered call reads the count before it is
+  // stored, so keep this one.
+  const int count = curntad;
+  UpdateWatchADValueForInApPopUp(count);
+  curntad = count;
+  if (currentWatchAdd) currentWatchAdd->setText(std::to_string(count));
+}
+
+InAppDataCollection* UniversalPlayerCustomizationListener::offerDataOf(const std::string& panel) const {
+  const NamedPanel* named = namedPanel(panel);
+  if (!named) return nullptr;
+  switch (named->kind) {
+    case Kind::Shirts: return kitsData.get();
+    case Kind::Shorts: return ShortsData.get();
+    case Kind::Shoes: return ShoesData.get();
+    case Kind::Balls: return ballsData.get();
+    case Kind::Skins: return skinsData.get();
+    default: return nullptr;
+  }
 }
 
 void UniversalPlayerCustomizationListener::UpdateWatchADValueForInApPopUp(int watchedad) {
-  // The offer data of a named panel keeps its count under the panel's "WatchedAd_" key.
-  if (namedPanel(storeThePanelReference)) items::setPanelAdsWatched(storeThePanelReference, watchedad);
+  const std::string& panel = storeThePanelReference;
+  if (!namedPanel(panel)) return;
+  InAppDataCollection* data = offerDataOf(panel);
+  if (!data) {
+    host::Log::Warning("Customisation shop: no offer data for " + panel + "; its ad count is stored directly");
+    items::setPanelAdsWatched(panel, watchedad);
+    return;
+  }
+  data->ItemName = panel;
+  data->SetAdCount(watchedad);
 }
 
 void UniversalPlayerCustomizationListener::buyItem() {

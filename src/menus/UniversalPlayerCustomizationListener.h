@@ -5,6 +5,7 @@
 // Item entries are named "1".."n"; entry k is the item at index k - 1 of the item model.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 
+class InAppDataCollection;
 class UnlockItem;
 
 class UniversalPlayerCustomizationListener : public host::Behaviour {
@@ -50,6 +52,8 @@ class UniversalPlayerCustomizationListener : public host::Behaviour {
   // Shown by the skills control, hidden when the tab row comes back.
   host::Ref<host::GameObject> skillsMenu;
   int TotalAD = 3;
+  // The unlock-all offers' data of the five named kinds; the shop and the offer pop-up share their counts.
+  std::shared_ptr<InAppDataCollection> kitsData, ShortsData, ShoesData, ballsData, skinsData;
 
   // --- working state ---
   std::string storeThePanelReference;
@@ -125,6 +129,7 @@ class UniversalPlayerCustomizationListener : public host::Behaviour {
   void setBallAnimation(bool on);
   void centre(const host::GameObject& panel, host::GameObject* entry);
   UnlockItem* badgeUnlock() const;
+  InAppDataCollection* offerDataOf(const std::string& panel) const;
 
   host::Ref<host::GameObject> lastEntry_;   // the entry tapped last
   host::Ref<host::GameObject> badgeEntry_;  // the entry the badge sits on

@@ -64,7 +64,7 @@ TEST_F(ProgressTest, FiguresWithAndWithoutMatchesPlayed) {
   Prefs::SetInt("Passes", 40);
   Prefs::SetInt("WinChallenges", 2);
   Prefs::SetInt("PlayedChallenges", 7);
-  Prefs::SetFloat("Possession", 55);
+  Prefs::SetFloat("Possession", 0.55f);  // the match end stores a fraction
   Prefs::SetFloat("Possession_Percentage", 45.5f);
   {
     GameObject& s = open(factory->playerAchievement);
@@ -86,8 +86,8 @@ TEST_F(ProgressTest, FiguresWithAndWithoutMatchesPlayed) {
   EXPECT_EQ(text(s, "totalGoalsLabel"), "12");
   EXPECT_EQ(text(s, "winRateLabel"), "--") << "0 of 5: the authored text stays";
   EXPECT_EQ(text(s, "PossessionPercentage"), "45.50 %");
-  EXPECT_EQ(child(s, "Possession")->GetComponent<host::Slider>()->value(), 55);
-  EXPECT_EQ(Prefs::GetFloat("Possession"), 55) << "nothing written";
+  EXPECT_FLOAT_EQ(child(s, "Possession")->GetComponent<host::Slider>()->normalizedValue(), 0.55f);
+  EXPECT_FLOAT_EQ(Prefs::GetFloat("Possession"), 0.55f) << "nothing written";
 }
 
 TEST_F(ProgressTest, SilentWithSoundOffAndButtons) {

@@ -180,3 +180,31 @@ TEST_F(UnlockAllTest, ClosingRecordsWhetherTheRewardedOfferWasTaken) {
   EXPECT_TRUE(child(plain, "inAppTitle")->activeSelf());
   EXPECT_EQ(text(plain, "inAppTitle"), "UNLOCK ALL SKINS FREE");
 }
+
+TEST_F(UnlockAllTest, TheShopAndItsOfferShareOneCountForTheOpenPanel) {
+  GameObject& shopRoot = open(factory->UniversalPlayerCustomization);
+  host::Text* watched = child(shopRoot, "currentWatchAdd")->GetComponent<host::Text>();
+  nextRewarded();
+  ASSERT_TRUE(press(shopRoot, "UnlockAllButton"));
+  e.run(1.5);
+  EXPECT_EQ(watched->text(), "1");
+
+  GameObject& p = spawn(0, true);
+  EXPECT_EQ(text(p, "watchedAds"), "1");
+  watch(p);
+  EXPECT_EQ(text(p, "watchedAds"), "2");
+  EXPECT_EQ(watched->text(), "2") << "the pop-up's ad counts in the shop";
+  EXPECT_EQ(Prefs::GetInt("ShirtPanel"), 2);
+  EXPECT_EQ(Prefs::GetInt("WatchedAd_ShirtPanel"), 2);
+  EXPECT_FALSE(items::isOwned(items::Kind::Shirts, 5));
+
+  watch(p);
+  EXPECT_FALSE(popUp());
+  for (int i = 0; i < content::pictureCount("shirts"); ++i) EXPECT_TRUE(items::isOwned(items::Kind::Shirts, i)) << i;
+  EXPECT_EQ(watched->text(), "0");
+  EXPECT_EQ(Prefs::GetInt("ShirtPanel"), 0);
+
+  host::Destroy(&shopRoot);
+  e.step(1.0 / 60);
+  EXPECT_TRUE(InAppDataCollection::itemAdCountInc.empty()) << "a closed shop listens no more";
+}
