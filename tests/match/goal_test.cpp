@@ -5,6 +5,8 @@
 #include "host/physics/collider.h"
 #include "host/replay/replay_recorder.h"
 #include "presentation/CutSceneStates.h"
+#include "presentation/ReplayInstanceManager.h"
+#include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 
 using host::Vector3;
@@ -242,26 +244,30 @@ TEST_F(Goals, RecordingWindow) {
 }
 
 TEST_F(Goals, AReplayEndingWithTheBallInTheMouthScoresNothing) {
+  GameModeManager::mode = GameModeManager::GameMode::QUICK_MATCH;
   still();
-  host::ReplayRecorder::BeginRecording();
+  game->shouldKickOffNow = true;
+  ReplayInstanceManager* replay = ReplayInstanceManager::Instance.get();
+  ASSERT_NE(replay, nullptr);
   shootIntoOpponentGoal();
   for (int i = 0; i < 120 && !game->isGoalScored; ++i) frames(1);
   ASSERT_EQ(game->score_local, 1);
-  seconds(0.6);
-  // The replay: the recording played back, and stopped with the ball in the mouth.
-  game->isReplayPlaying = true;
-  host::ReplayRecorder::BeginPlayback();
-  seconds(host::ReplayRecorder::RecordingLength() + 0.2);
-  host::ReplayRecorder::StopPlayback();
-  game->isReplayPlaying = false;
-  ball->transform().setPosition({0, 0.5f, -50.8f});
+  // The celebration, then the replay's passes, each one carrying the recorded ball into the mouth.
+  int f = 0;
+  for (; f < 60 * 20 && !replay->isRunning(); ++f) frames(1);
+  ASSERT_TRUE(replay->isRunning()) << "the celebration hands over to the replay";
+  bool ballInMouth = false;
+  for (; f < 60 * 40 && replay->isRunning(); ++f) {
+    frames(1);
+    if (host::ReplayRecorder::IsReplaying()) ballInMouth |= ball->transform().position().z < -50;
+    ASSERT_EQ(game->score_local, 1) << "frame " << f;
+  }
+  ASSERT_FALSE(replay->isRunning());
+  EXPECT_TRUE(ballInMouth) << "the replayed ball went into the mouth";
+  for (; f < 60 * 50 && game->state != CoreGame::PLAYING; ++f) frames(1);
+  EXPECT_EQ(game->state, CoreGame::PLAYING) << "kicked off again";
   seconds(1);
   EXPECT_EQ(game->score_local, 1);
-  // The celebration ends in the kick-off preparation with the ball still in the mouth.
-  game->state = CoreGame::PREPARE_TO_KICK_OFF;
-  game->SetKickOffPositions();
-  seconds(1);
-  EXPECT_EQ(game->score_local, 1);
+  EXPECT_EQ(game->score_visiting, 0);
   EXPECT_FALSE(game->isGoalScored);
-  EXPECT_TRUE(near(ball->transform().position(), centre() + Vector3::right() * 1.5f, 0.6f));
 }

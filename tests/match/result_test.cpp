@@ -5,6 +5,7 @@
 #include "competitions/RoundUpMenuListener.h"
 #include "host/physics/collider.h"
 #include "host/ui/ui.h"
+#include "modes/ChallengeLadder.h"
 #include "modes/MatchLevel.h"
 #include "modes/PenaltyLevel.h"
 #include "presentation/CutSceneStates.h"
@@ -313,4 +314,49 @@ TEST_F(Result, TheStoredLevelIsCheckedAgainstTheLadder) {
   load();
   EXPECT_EQ(CoreLevels::instance->cur_levelType, 0);
   EXPECT_TRUE(host::Log::contains("unknown kind 7"));
+}
+
+TEST_F(Result, AChallengeMatchEndsWhenItsTargetGoalIsCelebrated) {
+  struct Case {
+    const char* title;
+    bool ends;
+  };
+  for (const Case& c : {Case{"Late Winner", true}, Case{"Two Down", false}}) {
+    SCOPED_TRACE(c.title);
+    const auto& ladder = ChallengeLadder::levels();
+    auto it = std::find_if(ladder.begin(), ladder.end(), [&](const auto& l) { return l && l->title == c.title; });
+    ASSERT_NE(it, ladder.end());
+    host::Prefs::SetInt(keys::MatchedWon, 0);
+    GameModeManager::mode = Mode::WORLDMAP;
+    GameConstants::SetCurrentChallengeToPlay(static_cast<int>(it - ladder.begin()));
+    load();
+    ASSERT_EQ(CoreLevels::instance->cur_levelType, 1);
+    const auto* level = CoreLevels::instance->cur_MatchLevel.get();
+    const bool secondHalf = level->isHalf == 2;
+    game->shouldKickOffNow = true;
+    const int own = game->score_local, other = game->score_visiting;
+    EXPECT_EQ(own, level->ownGoals);
+    // The mouth the player's side attacks in the half the level starts in.
+    scoreInto(secondHalf ? game->goalTrigger1 : game->goalTrigger2);
+    ASSERT_EQ(game->score_local, own + 1);
+    for (int f = 0; f < 60 * 20 && !game->matchFinished && !(f > 60 && game->state == CoreGame::PLAYING); ++f) frames(1);
+    EXPECT_EQ(game->matchFinished, c.ends);
+    EXPECT_EQ(GameConstants::matchWin, c.ends);
+    EXPECT_EQ(game->gameOver, c.ends);
+    EXPECT_EQ(host::Time::timeScale(), 1);
+    if (c.ends) {
+      EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
+      EXPECT_EQ(cutScene(), "MatchEndWin");
+      EXPECT_EQ(GameStatsScript::ownTeamGoals, own + 1);
+      EXPECT_EQ(GameStatsScript::otherTeamGoals, other);
+      EXPECT_EQ(stored(keys::MatchedWon), 1);
+    } else {
+      EXPECT_EQ(game->state, CoreGame::PLAYING) << "kicked off again";
+      EXPECT_EQ(CoreLevels::instance->goals, 1);
+    }
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+    GameConstants::matchWin = false;
+  }
 }
