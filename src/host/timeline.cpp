@@ -71,9 +71,11 @@ void TimelinePlayer::Update() {
 }
 
 void TimelinePlayer::evaluate(bool atEnd) {
-  // Copy: an activation may run code that changes the tracks.
-  auto snapshot = tracks;
-  for (auto& track : snapshot) {
+  // By index, reading a track before its activation: an activation may run code that changes the
+  // tracks, and a copy each frame would allocate.
+  const size_t count = tracks.size();
+  for (size_t i = 0; i < count && i < tracks.size(); ++i) {
+    const ActivationTrack& track = tracks[i];
     GameObject* g = track.target.get();
     if (!g) continue;
     bool on = false;
@@ -82,7 +84,7 @@ void TimelinePlayer::evaluate(bool atEnd) {
       bool before = time_ + kTimeSlack < c.end || (atEnd && time_ <= c.end + kTimeSlack);
       if (started && before) on = true;
     }
-    if (g->activeSelf() != on) g->SetActive(on);
+    if (g->activeSelf() != on) g->SetActive(on);  // track may be gone from here on
     if (state_ != State::Playing && state_ != State::Paused) return;  // stopped from an activation
   }
 }

@@ -70,6 +70,8 @@ void Goal::OnTriggerEnter(host::Collider& other) {
     return;
   }
   if (trainingMode() || game->isGoalScored || game->state == CoreGame::CORNER) return;
+  // A ball still rolling after the half-time or full-time whistle is no goal.
+  if (game->state == CoreGame::BREAK_TIME) return;
   GoalKeeper* keeper = goalKeeper ? goalKeeper->GetComponent<GoalKeeper>() : nullptr;
   if (keeper && keeper->state == GoalKeeper::PASS_HAND) return;
   const bool forPlayer = goalKeeper && goalKeeper->CompareTag("GoalKeeper_Opponent");

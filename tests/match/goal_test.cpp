@@ -62,6 +62,7 @@ TEST_F(Goals, WhatCountsAsAGoal) {
   const Case cases[] = {
       {"a ball in play", CoreGame::PLAYING, GoalKeeper::RESTING, false, false, TheBall, true},
       {"a ball during the line's pause", CoreGame::CORNER, GoalKeeper::RESTING, false, false, TheBall, false},
+      {"a ball after the whistle", CoreGame::BREAK_TIME, GoalKeeper::RESTING, false, false, TheBall, false},
       {"a ball held for the throw", CoreGame::PLAYING, GoalKeeper::PASS_HAND, false, false, TheBall, false},
       {"a second ball of one goal", CoreGame::PLAYING, GoalKeeper::RESTING, true, false, TheBall, false},
       {"a ball while the goal is celebrated", CoreGame::GOAL, GoalKeeper::RESTING, false, false, TheBall, false},
