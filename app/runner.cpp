@@ -192,6 +192,19 @@ int Runner::run() {
 }
 
 bool Runner::execute(const Command& c) {
+  // A person sees and touches a screen opened in the last frame only after its Start.
+  switch (c.kind) {
+    case CommandKind::Screen:
+    case CommandKind::Expect:
+    case CommandKind::Click:
+    case CommandKind::ClickIf:
+    case CommandKind::Press:
+    case CommandKind::Release:
+    case CommandKind::Hold:
+    case CommandKind::Type:
+    case CommandKind::Drag: engine_->startPending(); break;
+    default: break;
+  }
   auto failed = [&](const std::string& msg) {
     err_ << "football: " << msg << "\n";
     if (!scripted_) return true;  // at the terminal the run goes on

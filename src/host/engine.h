@@ -65,6 +65,9 @@ class Engine {
   // Runs frames of dt until seconds of unscaled time have passed.
   void run(double seconds, double dt = 1.0 / 60.0);
   void runFrames(int frames, double dt = 1.0 / 60.0);
+  // Starts the behaviours enabled since the last frame's starts, as the next frame would before its
+  // input reaches them: a driver that acts between frames (the console) calls it first.
+  void startPending() { flushStarts(); }
 
   // Application events.
   void pause(bool paused);
