@@ -63,6 +63,18 @@ struct Result : MatchFixture {
     game->state = CoreGame::PLAYING;
     mouth->GetComponent<Goal>()->OnTriggerEnter(*ball->GetComponent<host::SphereCollider>());
   }
+  // A real ball rolled into the mouth at the +z (sign 1) or -z end, its keeper out of the way.
+  void rollInto(float sign) {
+    game->isGoalScored = false;
+    game->state = CoreGame::PLAYING;
+    for (auto* k : {&game->goalKeeperOwn, &game->goalKeeperOpponent})
+      if ((*k)->transform().position().z * sign > 0) (*k)->transform().setPosition({8, 0, sign * 47});
+    ball->owner = nullptr;
+    ball->BallRigidbody->setIsKinematic(false);
+    ball->transform().setPosition({1, 0.5f, sign * 48});
+    ball->BallRigidbody->setVelocity({0, 0, sign * 10});
+    for (int i = 0; i < 60 && !game->isGoalScored; ++i) frames(1);
+  }
 };
 
 }  // namespace
@@ -213,10 +225,12 @@ TEST_F(Result, HalfTimeHandsOverToTheSummaryAndTheEndsChange) {
   frames(3);
   EXPECT_EQ(ball->owner.get(), &game->passer_opponent->gameObject()) << "the opponents kick off";
   EXPECT_LT(own(5).transform().position().z, 0) << "the player's side in its new half";
-  // A goal into each mouth counts for the side that attacks it now.
-  scoreInto(game->goalTrigger1);
+  // A ball into each mouth counts for the side that attacks it now.
+  rollInto(1);
   EXPECT_EQ(game->score_local, 2);
-  scoreInto(game->goalTrigger2);
+  EXPECT_EQ(game->score_visiting, 0);
+  rollInto(-1);
+  EXPECT_EQ(game->score_local, 2);
   EXPECT_EQ(game->score_visiting, 1);
   // The +z end line is now the opponents': a ball the player's side sent over it is their goal kick.
   game->lastTouched = &own(2).gameObject();
