@@ -708,6 +708,8 @@ void CoreGame::gamefinished() {
   }
   if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintButtonReleased();
   if (GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
+  // A challenge won by its goal ends before the kick-off that would take the goal banner down.
+  if (goalHud && goalHud->activeSelf()) goalHud->SetActive(false);
   showHudMenu("Time End");
   if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->stopFinalTimeSound();
   showKeepers(false);

@@ -361,6 +361,7 @@ TEST_F(Result, AChallengeMatchEndsWhenItsTargetGoalIsCelebrated) {
     if (c.ends) {
       EXPECT_EQ(GameConstants::winner, Winner::PLAYER);
       EXPECT_EQ(cutScene(), "MatchEndWin");
+      EXPECT_FALSE(game->goalHud->activeSelf()) << "the goal banner is down";
       EXPECT_EQ(GameStatsScript::ownTeamGoals, own + 1);
       EXPECT_EQ(GameStatsScript::otherTeamGoals, other);
       EXPECT_EQ(stored(keys::MatchedWon), 1);
