@@ -11,6 +11,7 @@
 #include "host/ui/ui.h"
 #include "presentation/EndCutScene.h"
 #include "presentation/EndGamePlsyCutScene.h"
+#include "presentation/EntranceCutSceneScript.h"
 #include "presentation/StartCutScene.h"
 #include "presentation/Startmatch.h"
 #include "presentation/TestCutScene.h"
@@ -37,6 +38,21 @@ host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, 
     start.isNotSkipable = !skipable;
     if (dress) dress(root);
   });
+}
+
+void addMatchDetailsCard(host::GameObject& root) {
+  constexpr int kSquadPlaces = 11;
+  host::GameObject& card = addChild(root, "MatchDetails");
+  makeScreenRoot(card, 4);
+  auto& details = card.AddComponent<MatchDetailsScript>();
+  details.image_PlayerFlag = &addChild(card, "PlayerFlag").AddComponent<host::Image>();
+  details.text_Team1Name = &addText(card, "Team1Name", "");
+  for (int i = 0; i < kSquadPlaces; ++i)
+    details.text_PlayerNames.emplace_back(&addText(card, "PlayerName" + std::to_string(i + 1), ""));
+  details.image_OpponentFlag = &addChild(card, "OpponentFlag").AddComponent<host::Image>();
+  details.text_Team2Name = &addText(card, "Team2Name", "");
+  for (int i = 0; i < kSquadPlaces; ++i)
+    details.text_opponentsNames.emplace_back(&addText(card, "OpponentName" + std::to_string(i + 1), ""));
 }
 
 namespace {

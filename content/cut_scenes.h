@@ -27,4 +27,7 @@ std::vector<GameCutScenes> cutSceneTable();
 host::PrefabRef sceneCutScene(std::string name, double length, float skipAfter, bool skipable,
                               std::function<void(host::GameObject&)> dress = {});
 
+// The match-details card of a lead-in: both teams' names, flags and squads, filled as it starts.
+void addMatchDetailsCard(host::GameObject& root);
+
 }  // namespace content

@@ -81,6 +81,7 @@ void buildEntrance(GameObject& root) {
   addButton(skip, "SkipButton", "SKIP").onClick.AddBinding(&root, "continueToMatch");
   listener.SkipPanel = &skip;
   manager.skipMenu = &skip;
+  addMatchDetailsCard(root);
 }
 
 }  // namespace

@@ -379,3 +379,35 @@ TEST(EntranceParts, TheLineUpComesPairByPairAndTheCardShowsBothSquads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EntranceParts, TheEntranceTemplateCarriesTheMatchCard) {
+  host::Engine e;
+  content::registerScenes();
+  const auto ownBefore = TeamFlagSelection::playerNames;
+  const auto otherBefore = OpponentTeamNameList::opponentPlayerNames;
+  ControllerScript::team1Name = "Brazil";
+  ControllerScript::team2Name = "Spain";
+  TeamFlagSelection::playerNames[10] = "Own keeper";
+  OpponentTeamNameList::opponentPlayerNames[0] = "Other first";
+  host::GameObject* entrance = nullptr;
+  for (const GameCutScenes& c : content::cutSceneTable())
+    if (c.cutSceneType == K::Entrance) entrance = host::Instantiate(c.cutScenePrefab);
+  ASSERT_NE(entrance, nullptr);
+  e.step(1.0 / 60);
+  auto text = [&](const char* name) {
+    host::Transform* t = entrance->transform().Find(std::string("MatchDetails/") + name);
+    auto* label = t ? t->gameObject().GetComponent<host::Text>() : nullptr;
+    return label ? label->text() : std::string("(none)");
+  };
+  EXPECT_EQ(text("Team1Name"), "Brazil");
+  EXPECT_EQ(text("Team2Name"), "Spain");
+  EXPECT_EQ(text("PlayerName11"), "Own keeper");
+  EXPECT_EQ(text("OpponentName1"), "Other first");
+  TeamFlagSelection::playerNames = ownBefore;
+  OpponentTeamNameList::opponentPlayerNames = otherBefore;
+  GameState::ResetStatics();
+}
+
+}  // namespace
