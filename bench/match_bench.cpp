@@ -1,8 +1,13 @@
-// One frame of the match in open play: 20 footballers, 2 keepers, the ball, physics, animators and
-// the cameras, with the console attached (time per iteration = time per frame of 1/60 s), and the
-// heap allocations a frame makes.
+// One frame of the match in open play with every match part running: 20 footballers, 2 keepers, the
+// ball, physics, animators, the cameras, the HUD and clock, commentary, the replay recorder, the
+// automatic player on the player's side and the console attached. Time per iteration = time per frame
+// of 1/60 s; the counters give the median frame of open play and the heap allocations of a steady frame
+// (one that starts and ends in open play).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
@@ -11,8 +16,14 @@
 
 #include "allocation_counter.h"
 #include "app/runner.h"
+#include "app/screen_view.h"
+#include "host/replay/replay_recorder.h"
+#include "host/ui/ui.h"
 #include "match/Ball.h"
 #include "match/CoreGame.h"
+#include "presentation/Camera_Script.h"
+#include "presentation/Commentary.h"
+#include "presentation/ReplayInstanceManager.h"
 
 namespace {
 
@@ -34,10 +45,14 @@ struct DataFolder {
   }
 };
 
+// 40 s of game time from the kick-off: open play, set pieces and goals, before half time.
+constexpr int kFrames = 2400;
+
 void BM_MatchFrame_OpenPlay_Console(benchmark::State& state) {
   DataFolder d;
   app::Options o;
   o.fast = true;
+  o.autoplay = true;
   o.dataDir = d.path;
   o.scene = "Football_Match";
   app::Runner runner(o, g_null, g_null);
@@ -46,31 +61,52 @@ void BM_MatchFrame_OpenPlay_Console(benchmark::State& state) {
     return;
   }
   runner.runFor(1);
-  Ball* ball = Ball::share.get();
+  for (int i = 0; i < 300 && !app::findButton("StartButton").widget; ++i) runner.stepFrame();
   CoreGame* game = CoreGame::inGame.get();
-  if (!ball || !game) {
+  if (!game || !Ball::share) {
     state.SkipWithError("no match");
     return;
   }
-  // The kick-off, then a few seconds of play before measuring.
-  ball->pressiPhonePassButton = true;
-  runner.runFor(0.1);
-  ball->pressiPhonePassButton = false;
-  runner.runFor(3);
+  // The pre-match panel's start (it begins the first recording), then the kick-off and a few
+  // seconds of play before measuring.
+  if (auto start = app::findButton("StartButton"); start.widget) start.widget->Press();
+  runner.runFor(4);
   if (game->state != CoreGame::PLAYING) {
     state.SkipWithError("not in open play");
     return;
   }
-  uint64_t before = bench::allocationCount();
-  int64_t frames = 0;
-  for (auto _ : state) {
-    runner.stepFrame();
-    ++frames;
+  if (!Commentary::commentary || !ReplayInstanceManager::Instance || !host::ReplayRecorder::IsRecording() ||
+      !host::FindObjectOfType<Camera_Script>()) {
+    state.SkipWithError("a match part is missing: commentary, replay director and recorder, camera");
+    return;
   }
-  uint64_t allocations = bench::allocationCount() - before;
-  state.counters["allocations_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  static std::array<double, kFrames> open;
+  size_t openFrames = 0;
+  uint64_t steadyAllocations = 0, allocatingFrames = 0;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    const bool wasOpen = game->state == CoreGame::PLAYING;
+    const uint64_t before = bench::allocationCount();
+    const auto t0 = Clock::now();
+    runner.stepFrame();
+    const auto t1 = Clock::now();
+    const uint64_t made = bench::allocationCount() - before;
+    if (wasOpen && game->state == CoreGame::PLAYING) {
+      if (openFrames < open.size()) open[openFrames++] = std::chrono::duration<double, std::micro>(t1 - t0).count();
+      steadyAllocations += made;
+      allocatingFrames += made > 0;
+    }
+  }
+  if (openFrames) {
+    std::nth_element(open.begin(), open.begin() + openFrames / 2, open.begin() + openFrames);
+    state.counters["open_play_median_us"] = open[openFrames / 2];
+    state.counters["allocations_per_steady_frame"] =
+        static_cast<double>(steadyAllocations) / static_cast<double>(openFrames);
+  }
+  state.counters["steady_frames_allocating"] = static_cast<double>(allocatingFrames);
+  state.counters["open_play_frames"] = static_cast<double>(openFrames);
   runner.finish();
 }
-BENCHMARK(BM_MatchFrame_OpenPlay_Console)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MatchFrame_OpenPlay_Console)->Unit(benchmark::kMicrosecond)->Iterations(kFrames)->Repetitions(5);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -84,13 +85,14 @@ class Behaviour : public Component {
   void StopAllCoroutines();
 
  protected:
-  Behaviour() = default;
+  Behaviour() { behaviour_ = true; }
 
  private:
   friend class Engine;
   struct Method {
     std::string name;
-    std::function<void(const MethodArg&)> fn;
+    // Shared, so that a call holds it without a copy while the call registers more methods.
+    std::shared_ptr<const std::function<void(const MethodArg&)>> fn;
   };
   struct NamedRoutine {
     std::string name;

@@ -1,6 +1,7 @@
 #include "host/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -288,7 +289,7 @@ void Engine::registerComponent(Component& c) {
     if (items.empty() || byCreation(items.back(), &c)) items.push_back(&c);
     else items.insert(std::upper_bound(items.begin(), items.end(), &c, byCreation), &c);
   }
-  auto* b = dynamic_cast<Behaviour*>(&c);
+  auto* b = c.asBehaviour();
   if (!b) return;
   behaviours_.push_back(b);
   GameObject& g = c.gameObject();
@@ -327,7 +328,7 @@ void Engine::activate(GameObject& obj) {
   // Snapshot: callbacks may add components.
   std::vector<Behaviour*> bs;
   for (auto& c : obj.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    if (auto* b = c->asBehaviour()) bs.push_back(b);
   for (Behaviour* b : bs) {
     if (!obj.activeInHierarchy()) break;
     callAwakeEnable(*b);
@@ -337,7 +338,7 @@ void Engine::activate(GameObject& obj) {
 void Engine::deactivate(GameObject& obj) {
   std::vector<Behaviour*> bs;
   for (auto& c : obj.components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
+    if (auto* b = c->asBehaviour()) bs.push_back(b);
   for (Behaviour* b : bs) {
     if (b->enableCalled_) {
       b->enableCalled_ = false;
@@ -440,7 +441,7 @@ void Engine::finalizeDestroy(GameObject& root) {
   }
   for (GameObject* g : order) {
     for (auto& c : g->components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->asBehaviour();
       if (!b) continue;
       if (b->enableCalled_) {
         b->enableCalled_ = false;
@@ -475,7 +476,7 @@ void Engine::processDestroys() {
     componentDestroyQueue_.clear();
     for (Component* c : comps) {
       GameObject& g = c->gameObject();
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = c->asBehaviour()) {
         if (b->enableCalled_) {
           b->enableCalled_ = false;
           b->OnDisable();
@@ -1030,6 +1031,7 @@ void Engine::removeSceneLoaded(int id) {
 // ---------------- Behaviour ----------------
 
 Behaviour::~Behaviour() = default;
+Behaviour* Component::asBehaviour() { return behaviour_ ? static_cast<Behaviour*>(this) : nullptr; }
 
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
@@ -1040,10 +1042,11 @@ void Behaviour::setEnabled(bool on) {
 bool Behaviour::isActiveAndEnabled() const { return alive() && enableCalled_; }
 
 void Behaviour::exposeMethod(std::string name, std::function<void()> fn) {
-  methods_.push_back({std::move(name), [f = std::move(fn)](const MethodArg&) { f(); }});
+  methods_.push_back({std::move(name), std::make_shared<const std::function<void(const MethodArg&)>>(
+                                          [f = std::move(fn)](const MethodArg&) { f(); })});
 }
 void Behaviour::exposeMethod(std::string name, std::function<void(const MethodArg&)> fn) {
-  methods_.push_back({std::move(name), std::move(fn)});
+  methods_.push_back({std::move(name), std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn))});
 }
 void Behaviour::exposeRoutine(std::string name, std::function<Routine()> make) {
   routines_.push_back({std::move(name), std::move(make)});
@@ -1057,7 +1060,7 @@ bool Behaviour::callMethod(std::string_view name, const MethodArg& arg) {
   for (auto& m : methods_)
     if (m.name == name) {
       auto fn = m.fn;  // the call may register more methods
-      fn(arg);
+      (*fn)(arg);
       return true;
     }
   return false;
@@ -1093,12 +1096,21 @@ void Behaviour::StopCoroutine(std::string_view name) {
 void Behaviour::StopAllCoroutines() { Engine::current().stopRoutines(*this, {}); }
 
 int SendMessage(GameObject& obj, std::string_view method, const MethodArg& arg) {
-  int n = 0;
-  std::vector<Ref<Behaviour>> bs;
+  // The receivers are taken before any is called (a call may add or remove components); on the
+  // stack for the usual few.
+  constexpr size_t kInline = 16;
+  std::array<Ref<Behaviour>, kInline> few;
+  std::vector<Ref<Behaviour>> many;
+  size_t count = 0;
   for (auto& c : obj.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->alive()) bs.emplace_back(b);
-  for (auto& r : bs)
-    if (Behaviour* b = r.get())
+    if (Behaviour* b = c->asBehaviour(); b && b->alive()) {
+      if (count < kInline) few[count] = b;
+      else many.emplace_back(b);
+      ++count;
+    }
+  int n = 0;
+  for (size_t i = 0; i < count; ++i)
+    if (Behaviour* b = (i < kInline ? few[i] : many[i - kInline]).get())
       if (b->callMethod(method, arg)) ++n;
   return n;
 }

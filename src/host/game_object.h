@@ -11,6 +11,7 @@
 
 namespace host {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -29,6 +30,8 @@ class Component : public ObjectBase {
   virtual void setEnabled(bool on) { enabled_ = on; }
   // Creation order among all objects and components of the engine.
   uint64_t instanceOrder() const { return order_; }
+  // This component as a Behaviour, or nullptr; cheaper than a dynamic cast.
+  Behaviour* asBehaviour();
 
   template <class T>
   T* GetComponent() const;
@@ -40,6 +43,7 @@ class Component : public ObjectBase {
  protected:
   Component() = default;
   bool enabled_ = true;
+  bool behaviour_ = false;  // set by Behaviour
 
  private:
   friend class GameObject;

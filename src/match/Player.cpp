@@ -38,6 +38,7 @@ constexpr const char* kStateNames[Player::kStateCount] = {
 struct CacheEntry {
   uint64_t object = 0;
   host::Ref<Player> player;
+  size_t components = 0;  // of an object found without a footballer, when it was looked at
 };
 std::array<CacheEntry, 64> g_footballers;
 
@@ -57,13 +58,14 @@ const Player::AnimatorParams& Player::params() {
 Player* Player::of(const host::GameObject* g) {
   if (!g) return nullptr;
   CacheEntry& e = g_footballers[g->instanceId() % g_footballers.size()];
-  if (e.object == g->instanceId())
+  if (e.object == g->instanceId()) {
     if (Player* p = e.player.get()) return p;
-  Player* p = g->GetComponent<Player>();
-  if (p) {
-    e.object = g->instanceId();
-    e.player = p;
+    if (e.player.id() == 0 && e.components == g->components().size()) return nullptr;
   }
+  Player* p = g->GetComponent<Player>();
+  e.object = g->instanceId();
+  e.player = p;
+  e.components = p ? 0 : g->components().size();
   return p;
 }
 

@@ -60,7 +60,7 @@ template <class F>
 void sendPointer(Collider& c, F&& f) {
   std::vector<Behaviour*> bs;
   for (auto& comp : c.gameObject().components())
-    if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->isActiveAndEnabled()) bs.push_back(b);
+    if (auto* b = comp->asBehaviour(); b && b->isActiveAndEnabled()) bs.push_back(b);
   for (Behaviour* b : bs)
     if (b->alive()) f(*b);
 }

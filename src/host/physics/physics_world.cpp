@@ -41,7 +41,7 @@ void forEachReceiver(Collider& c, std::vector<Behaviour*>& scratch, F&& f) {
   auto visit = [&](GameObject& g) {
     scratch.clear();
     for (auto& comp : g.components())
-      if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->alive()) scratch.push_back(b);
+      if (Behaviour* b = comp->asBehaviour(); b && b->alive()) scratch.push_back(b);
     for (size_t i = 0; i < scratch.size(); ++i)
       if (scratch[i]->alive()) f(*scratch[i]);
   };

@@ -22,7 +22,7 @@ Receivers receiversOn(GameObject& g) {
   Receivers r;
   for (auto& c : g.components()) {
     if (!c->alive()) continue;
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(b))
+    if (auto* b = c->asBehaviour(); b && b->isActiveAndEnabled() && dynamic_cast<PointerHandler*>(b))
       r.handlers.emplace_back(b);
     else if (auto* t = dynamic_cast<EventTrigger*>(c.get()); t && !r.trigger)
       r.trigger = t;
