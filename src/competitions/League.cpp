@@ -176,6 +176,8 @@ void UILeaguaeMatchEndMenuManager::Start() {
     setText(goalsLabel, str(match->score_local, "-", match->score_visiting));
   else
     setText(goalsLabel, str(GameStatsScript::ownTeamGoals, "-", GameStatsScript::otherTeamGoals));
+  // Shown: the next match counts its own statistics.
+  GameStatsScript::resetStatsData();
 
   // Each fixture's results are entered once, here, whatever button leaves the screen.
   beforeResults_ = GameConstants::leaguaePlayingTeams;

@@ -133,6 +133,8 @@ void wcEndMatchSummary::Start() {
   showFlag(team2Sprite, ControllerScript::team2Name);
   setText(ownGoalLabel, std::to_string(GameStatsScript::ownTeamGoals) + " ");
   setText(oponentGoalLabel, std::to_string(GameStatsScript::otherTeamGoals));
+  // Shown: the next match counts its own statistics.
+  GameStatsScript::resetStatsData();
 
   if (GameConstants::wcMatchNumber != 3) {
     beforeResults_ = GameConstants::wcPlayingTeams;

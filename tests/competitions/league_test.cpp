@@ -125,8 +125,11 @@ TEST_F(League, MatchEndPaysByResult) {
     resetLeagueState();
     setCoins(100);
     nextOpponent();
+    GameStatsScript::ownTeamPasses = GameStatsScript::otherTeamAttacks = 7;
     UILeaguaeMatchEndMenuManager& end = *matchEnd(w);
     EXPECT_EQ(end.coinsEarn->text(), std::to_string(coins));
+    EXPECT_EQ(end.goalsLabel->text(), w == Winner::PLAYER ? "2-0" : w == Winner::AI ? "0-1" : "0-0");
+    EXPECT_EQ(GameStatsScript::ownTeamPasses + GameStatsScript::otherTeamAttacks, 0) << "the next match counts anew";
     EXPECT_EQ(GameConstants::getCoins(), 100 + coins);
     const auto& me = *std::find_if(GameConstants::leaguaePlayingTeams.begin(), GameConstants::leaguaePlayingTeams.end(),
                                    [](auto& r) { return r.name == "USA"; });

@@ -242,8 +242,11 @@ TEST_F(WorldCup, SummaryByResultAndStage) {
     GameConstants::wcknockoutMatch = c.stage;
     ControllerScript::team2 = 14;  // Japan
     ControllerScript::team2Name = "Japan";
+    GameStatsScript::ownTeamPasses = GameStatsScript::otherTeamAttacks = 7;
     wcEndMatchSummary& s = summaryAfter(c.winner, 1, 1);
     EXPECT_EQ(s.bonusLabel->text(), c.bonus);
+    EXPECT_EQ(s.ownGoalLabel->text() + s.oponentGoalLabel->text(), "1 1");
+    EXPECT_EQ(GameStatsScript::ownTeamPasses + GameStatsScript::otherTeamAttacks, 0) << "the next match counts anew";
     EXPECT_EQ(s.coins2xTextWC->text(), c.twice);
     EXPECT_EQ(s.EarnCoins->activeSelf(), c.earnShown);
     EXPECT_EQ(GameConstants::wcMatchNumber, c.matchdayAfter);
