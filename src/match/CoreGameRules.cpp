@@ -276,9 +276,10 @@ void CoreGame::stepCornerDoing2(float dt) {
   }
   if (host::Animator* anim = taker->animator.get()) {
     host::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo();
-    // The taker holds the freed ball, so that the kick's clip event finds it at his foot.
+    // The taker holds the freed ball, so that the kick's clip event finds it at his foot, even when
+    // something else (a keeper walking home) made the ball dynamic before.
     if (info.IsTag("Action") && info.normalizedTime >= kCornerBallFree && ball->BallRigidbody &&
-        ball->BallRigidbody->isKinematic()) {
+        ball->owner.get() != &taker->gameObject()) {
       ball->BallRigidbody->setIsKinematic(false);
       ball->owner = &taker->gameObject();
     }

@@ -132,8 +132,15 @@ TEST_F(SetPieces, ABallOverEachLineStopsPlayForTwoSeconds) {
 }
 
 TEST_F(SetPieces, AnOwnCornerWaitsForThePressThenFliesFromTheTakersFoot) {
-  for (bool clipEventReached : {true, false}) {
-    SCOPED_TRACE(clipEventReached ? "the kick's clip event releases the ball" : "the watchdog releases it");
+  struct Case {
+    const char* what;
+    bool clipEventReached, keeperWalksHome;
+  };
+  for (const Case& c : {Case{"the kick's clip event releases the ball", true, false},
+                        Case{"a keeper walking home frees the ball before the kick", true, true},
+                        Case{"the watchdog releases it", false, false}}) {
+    SCOPED_TRACE(c.what);
+    const bool clipEventReached = c.clipEventReached;
     still();
     rollOut({15, 0.11f, -49}, {0, 0, -6}, &opp(3).gameObject());
     ASSERT_TRUE(until(CoreGame::CORNER_CHASING, 3));
@@ -148,6 +155,12 @@ TEST_F(SetPieces, AnOwnCornerWaitsForThePressThenFliesFromTheTakersFoot) {
     host::Input::releaseKey(host::KeyCode::Z);
     ASSERT_TRUE(until(CoreGame::CORNER_DOING_2, 1));
     if (!clipEventReached) t->animator->setSpeed(0);  // the kick's clip never gets to its event
+    if (c.keeperWalksHome) {
+      // His walk home makes the ball dynamic at every step.
+      GoalKeeper* k = game->goalKeeperOpponent->GetComponent<GoalKeeper>();
+      k->transform().setPosition(k->initial_Position + Vector3{4, 0, 0});
+      k->state = GoalKeeper::GO_ORIGIN_GOALKEEPER;
+    }
     host::Log::clear();
     ASSERT_TRUE(until(CoreGame::PLAYING, 4));
     EXPECT_TRUE(GameConstants::headerPlayerCheck) << "the cross looks for its header";
