@@ -107,6 +107,8 @@ class PhysicsWorld final : public EngineService {
   static bool findContact(ContactList::iterator first, ContactList::iterator last, const Key& k);
 
   void refresh(Collider& c, float dt);
+  // The collider's body, looked up again only when a body came or went or its chain of parents changed.
+  Rigidbody* bodyOf(Collider& c);
   Vector3 movedVelocity(Vector3 displacement, float dt) const;
   void integrate(Body& body, float dt, std::vector<Collider*>& active);
   bool sweep(Body& body, Vector3 p0, Vector3 v, Vector3 a, float T, const std::vector<Collider*>& cands,

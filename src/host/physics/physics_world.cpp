@@ -36,8 +36,8 @@ float inertiaOf(const Shape& s, float mass) {
 }
 
 // scratch holds the receivers while they are called (calls may add components).
-template <class F>
-void forEachReceiver(Collider& c, std::vector<Behaviour*>& scratch, F&& f) {
+template <class Body, class F>
+void forEachReceiver(Collider& c, Body&& bodyOf, std::vector<Behaviour*>& scratch, F&& f) {
   auto visit = [&](GameObject& g) {
     scratch.clear();
     for (auto& comp : g.components())
@@ -47,7 +47,7 @@ void forEachReceiver(Collider& c, std::vector<Behaviour*>& scratch, F&& f) {
   };
   GameObject& own = c.gameObject();
   visit(own);
-  if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) visit(rb->gameObject());
+  if (Rigidbody* rb = bodyOf(c); rb && &rb->gameObject() != &own) visit(rb->gameObject());
 }
 
 }  // namespace
@@ -114,9 +114,7 @@ Vector3 PhysicsWorld::movedVelocity(Vector3 displacement, float dt) const {
   return v.sqrMagnitude() > teleportSpeed * teleportSpeed ? Vector3::zero() : v;
 }
 
-void PhysicsWorld::refresh(Collider& c, float dt) {
-  c.active_ = true;
-  // The body lookup is kept while no body came or went and the chain of parents is the same.
+Rigidbody* PhysicsWorld::bodyOf(Collider& c) {
   uint64_t chain = 1469598103934665603ull;
   for (const Transform* t = &c.transform(); t; t = t->parent())
     chain = (chain ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
@@ -125,7 +123,12 @@ void PhysicsWorld::refresh(Collider& c, float dt) {
     c.bodyEpoch_ = bodyEpoch_;
     c.bodyChain_ = chain;
   }
-  Rigidbody* rb = c.body_;
+  return c.body_;
+}
+
+void PhysicsWorld::refresh(Collider& c, float dt) {
+  c.active_ = true;
+  Rigidbody* rb = bodyOf(c);
   c.shape_ = c.worldShape();
   c.box_ = c.shape_.bounds();
   Transform& t = c.transform();
@@ -564,9 +567,10 @@ void PhysicsWorld::record(Collider& own, Collider& other, const Contact& c, Vect
 
 void PhysicsWorld::deliver(const Record& r, int kind) {
   if (!r.a->alive() || !r.b->alive()) return;
+  auto body = [this](Collider& c) { return bodyOf(c); };
   auto side = [&](Collider& self, Collider& other, Vector3 normal, Vector3 relative, Vector3 impulse) {
     if (r.trigger) {
-      forEachReceiver(self, receivers_, [&](Behaviour& b) {
+      forEachReceiver(self, body, receivers_, [&](Behaviour& b) {
         if (kind == 0) b.OnTriggerEnter(other);
         else if (kind == 1) b.OnTriggerStay(other);
         else b.OnTriggerExit(other);
@@ -578,11 +582,11 @@ void PhysicsWorld::deliver(const Record& r, int kind) {
     col.collider = &other;
     col.gameObject = &other.gameObject();
     col.transform = &other.transform();
-    col.rigidbody = other.attachedRigidbody();
+    col.rigidbody = bodyOf(other);
     col.relativeVelocity = relative;
     col.impulse = impulse;
     if (kind != 2) col.contacts.push_back({r.point, normal, r.separation, &self, &other});
-    forEachReceiver(self, receivers_, [&](Behaviour& b) {
+    forEachReceiver(self, body, receivers_, [&](Behaviour& b) {
       if (kind == 0) b.OnCollisionEnter(col);
       else if (kind == 1) b.OnCollisionStay(col);
       else b.OnCollisionExit(col);

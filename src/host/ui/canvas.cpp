@@ -12,15 +12,24 @@ void Canvas::setEnabled(bool on) {
 
 std::vector<Canvas*> rootCanvases() {
   std::vector<Canvas*> out;
-  for (Canvas* c : FindObjectsOfType<Canvas>()) {
-    if (!c->enabled()) continue;
-    Transform* p = c->transform().parent();
-    bool nested = false;
-    for (; p && !nested; p = p->parent())
-      if (auto* above = p->gameObject().GetComponent<Canvas>(); above && above->enabled()) nested = true;
-    if (!nested) out.push_back(c);
-  }
+  rootCanvases(out);
   return out;
+}
+
+void rootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  Engine::current().forEachOfType(
+      std::type_index(typeid(Canvas)), &detail::isA<Canvas>, false,
+      [](void* ctx, Component& k) {
+        Canvas* c = detail::as<Canvas>(k);
+        if (!c->enabled()) return true;
+        bool nested = false;
+        for (Transform* p = c->transform().parent(); p && !nested; p = p->parent())
+          if (auto* above = p->gameObject().GetComponent<Canvas>(); above && above->enabled()) nested = true;
+        if (!nested) static_cast<std::vector<Canvas*>*>(ctx)->push_back(c);
+        return true;
+      },
+      &out);
 }
 
 }  // namespace host

@@ -13,5 +13,7 @@ class Canvas final : public Component {
 
 // Live, active canvases with no canvas above them, in creation order.
 std::vector<Canvas*> rootCanvases();
+// The same into out (cleared first), keeping its storage.
+void rootCanvases(std::vector<Canvas*>& out);
 
 }  // namespace host

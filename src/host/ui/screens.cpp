@@ -18,7 +18,8 @@ void Screens::refresh() {
   Engine& e = Engine::current();
   if (e.structureVersion() == seenVersion_) return;
   seenVersion_ = e.structureVersion();
-  std::vector<Canvas*> now = rootCanvases();
+  rootCanvases(now_);
+  const std::vector<Canvas*>& now = now_;
   auto shown = [&](uint64_t id) {
     return std::any_of(now.begin(), now.end(), [id](Canvas* c) { return c->gameObject().instanceId() == id; });
   };

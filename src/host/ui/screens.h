@@ -50,6 +50,7 @@ class Screens final : public EngineService {
   };
   int hook_ = 0;
   uint64_t seenVersion_ = 0;
+  std::vector<Canvas*> now_;  // the root canvases at the last refresh (storage kept)
   std::vector<Known> known_;  // screens shown since their creation, by id (creation order)
 };
 
