@@ -1,6 +1,6 @@
 // The match's screens as the game shows them over the real match scene: the panels before kick-off, the
-// HUD in play, the pause menu from the HUD, and every screen opened over the match (summaries, match
-// ends, coin panels, in-match dialogs): no two usable buttons share a name.
+// HUD in play, the pause menu from the HUD, every screen opened over the match (summaries, match ends,
+// coin panels, in-match dialogs) and the in-match cut-scenes: no two usable buttons share a name.
 #include <algorithm>
 #include <set>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "../shell/button_clashes.h"
 #include "after_match_fixture.h"
+#include "presentation/CutSceneStates.h"
 
 namespace {
 
@@ -54,6 +55,20 @@ TEST_F(MatchButtonNames, EveryMatchScreenNamesItsUsableButtonsOnce) {
     host::Instantiate(prefab);
     frames(3);
     check(std::string(field) + " over the match");
+    for (host::GameObject* root : rootCanvases())
+      if (!before.count(root)) host::Destroy(root);
+    host::Time::setTimeScale(1);
+    frames(2);
+  }
+  // The in-match cut-scenes over the match, until their SKIP has shown.
+  for (const GameCutScenes& c : InstantiateMenuManager::mInstance->cutScenes) {
+    if (static_cast<int>(c.cutSceneType) < static_cast<int>(CutSceneStates::GoalWin1) || !c.cutScenePrefab) continue;
+    host::Ref<host::GameObject> scene = host::Instantiate(c.cutScenePrefab);
+    for (int f = 0; f < 60 * 4 && scene; f += 20) {
+      frames(20);
+      check("cut-scene " + std::to_string(static_cast<int>(c.cutSceneType)) + " at frame " + std::to_string(f));
+    }
+    if (scene) host::Destroy(scene.get());
     for (host::GameObject* root : rootCanvases())
       if (!before.count(root)) host::Destroy(root);
     host::Time::setTimeScale(1);
