@@ -25,7 +25,7 @@
 namespace content {
 
 const std::vector<ScreenLayout>& screenLayouts() {
-  static const std::vector<ScreenLayout> specs = {
+  static const std::vector<ScreenLayout> layouts = {
       {"toast", "Toast", "", {""}, {}},
       {"noAdsMenu", "NoAdsAlert", "NoAdsAlert", {"No video ad available at this time."}, {{"NoAdsOkButton", "OK"}}},
       {"OpenChest", "OpenChest", "", {"CHEST"}, {{"OpenButton", "OPEN"}}},
@@ -35,7 +35,7 @@ const std::vector<ScreenLayout>& screenLayouts() {
       {"BombPrintsSprite", "BombPrints", "", {}, {}, false},
       {"coinsSpawner", "CoinsSpawner", "", {}, {}, false},
   };
-  return specs;
+  return layouts;
 }
 
 host::PrefabRef screenTemplate(const ScreenLayout& layout) {

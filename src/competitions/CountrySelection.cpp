@@ -1,7 +1,6 @@
 #include "competitions/CountrySelection.h"
 
 #include "competitions/SquadFile.h"
-#include "flow/MenuManager.h"
 #include "host/animation/animator.h"
 #include "host/engine.h"
 #include "host/log.h"
@@ -158,13 +157,7 @@ void CountrySelection::UpdateMyName(host::GameObject* buttonNo) {
 // ---------------- others ----------------
 
 void CountrySelection::BackButtonClicked() {
-  if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU) {
-    screens::open("versusMenu");
-  } else {
-    MenuManager::state = MenuManager::MenuState::WELCOME;
-    screens::open("welcomeMenu");
-  }
-  screens::close(*this);
+  screens::backToVersusOrHome(*this);
 }
 
 void CountrySelection::updateCoins() { screens::refreshHeaderCoins(); }

@@ -337,7 +337,8 @@ GameObject* Find(std::string_view name);
 namespace detail {
 template <class T>
 bool isA(const Component& c) {
-  return dynamic_cast<const T*>(&c) != nullptr;
+  if constexpr (std::is_base_of_v<T, Component>) return true;
+  else return dynamic_cast<const T*>(&c) != nullptr;
 }
 template <class T>
 T* as(Component& c) {

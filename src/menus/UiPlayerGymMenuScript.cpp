@@ -113,13 +113,7 @@ void UiPlayerGymMenuScript::AlertDialogConfirmedButtonClicked() {
 }
 
 void UiPlayerGymMenuScript::BackButtonClicked() {
-  if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU) {
-    screens::open("versusMenu");
-  } else {
-    MenuManager::state = MenuManager::MenuState::WELCOME;
-    screens::open("welcomeMenu");
-  }
-  screens::close(*this);
+  screens::backToVersusOrHome(*this);
 }
 
 void UiPlayerGymMenuScript::colorUp() { colorType = colorType < maxSize ? colorType + 1 : 1; }

@@ -89,7 +89,7 @@ class GoalKeeperInFlickSoccer : public host::Behaviour {
   Turn whoseTurn() const;
   bool finalized() const { return finalized_; }
 
-  // The Part's clamp: a when v < a, else b when v > b, else v (also with a above b).
+  // Clamp as the keeper uses it: a when v < a, else b when v > b, else v (also with a above b).
   static float clampInOrder(float v, float a, float b) { return v < a ? a : v > b ? b : v; }
   // The hand-reach weight for the keeper's state and the ball (0 unless saving below 2.5).
   float computeHitWeight() const;

@@ -1,5 +1,6 @@
 #include "shell/Screens.h"
 
+#include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
 #include "services/AdController.h"
@@ -29,6 +30,16 @@ host::GameObject* openPath(std::string_view path) {
 }
 
 void close(const host::Component& screen) { host::Destroy(&screen.transform().root().gameObject()); }
+
+void backToVersusOrHome(const host::Component& screen) {
+  if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU) {
+    open("versusMenu");
+  } else {
+    MenuManager::state = MenuManager::MenuState::WELCOME;
+    open("welcomeMenu");
+  }
+  close(screen);
+}
 
 host::GameObject* showAlert(std::string text, bool closeButton, bool coinWidget) {
   AlertDialogManager::descriptionText = std::move(text);

@@ -18,6 +18,9 @@ host::GameObject* open(std::string_view templateName);
 host::GameObject* openPath(std::string_view path);
 // Destroys the screen's root object.
 void close(const host::Component& screen);
+// Back to the versus screen when the menu state says it opened this screen, else home (state WELCOME);
+// then closes the screen.
+void backToVersusOrHome(const host::Component& screen);
 // Sets the shared alert dialog's message and switches, then creates the alert template.
 host::GameObject* showAlert(std::string text, bool closeButton = true, bool coinWidget = false);
 // The header bar over the menus (tagged "Header"), if any.

@@ -95,7 +95,7 @@ TEST_F(Summary, ContinueAtFullTimeRoutesByModeAndResult) {
     ASSERT_TRUE(press("ContinueButton"));
     frames(1);
     EXPECT_FALSE(find<RoundUpMenuListener>());
-    if (c.screen) EXPECT_TRUE(shown(c.screen));
+    if (c.screen) { EXPECT_TRUE(shown(c.screen)); }
     EXPECT_EQ(shown("rateMenu"), c.rating);
     EXPECT_EQ(settleLoad(), c.scene);
     // The next case starts on a fresh match.
@@ -207,11 +207,12 @@ TEST_F(Pause, QuitGoesWhereTheModeLeadsAndHomeWhenItLeadsNowhere) {
     EXPECT_EQ(GameConstants::winner, Winner::AI);
     EXPECT_FALSE(find<PauseMenuListener>());
     const auto state = MenuManager::state;
-    if (c.screen)
+    if (c.screen) {
       EXPECT_NE(host::Find(InstantiateMenuManager::mInstance->templateNamed(c.screen)->name), nullptr);
+    }
     const std::string scene = settleLoad();
     EXPECT_EQ(scene, c.scene);
-    if (scene == "MainMenuScene") EXPECT_EQ(state, MenuManager::MenuState::WELCOME);
+    if (scene == "MainMenuScene") { EXPECT_EQ(state, MenuManager::MenuState::WELCOME); }
     host::SceneManager::LoadScene("Environment");
     frames(2);
   }

@@ -39,7 +39,7 @@ TEST_F(RandomTest, IntegerRangeExcludesTheMaximum) {
       }
       seen.insert(v);
     }
-    if (!c.all.empty()) EXPECT_EQ(seen, c.all) << c.min << ".." << c.max;
+    if (!c.all.empty()) { EXPECT_EQ(seen, c.all) << c.min << ".." << c.max; }
     else EXPECT_GT(seen.size(), 1900u);
   }
 }

@@ -52,7 +52,7 @@ TEST_F(BallFixture, HeightsOfAFreeAndAHeldBall) {
     ball->transform().setPosition({5, c.y, 5});
     ball->Update();
     EXPECT_FLOAT_EQ(ball->transform().position().y, c.expected);
-    if (c.y == 0.5f) EXPECT_EQ(ball->timeInAir, 0);
+    if (c.y == 0.5f) { EXPECT_EQ(ball->timeInAir, 0); }
   }
   // The shadow follows on the ground.
   Vector3 s = host::FindWithTag("ShadowBall")->transform().position();
@@ -187,7 +187,7 @@ TEST_F(BallFixture, TrickShotFollowEndsAtItsBoundWithCollidersAndAVelocity) {
     foot->transform().setPosition({0, 1, static_cast<float>(2 * t)});
     frames(1);
     t += 1.0 / 60;
-    if (ball->FollowAnimationBall) EXPECT_TRUE(near(ball->transform().position(), foot->transform().position()));
+    if (ball->FollowAnimationBall) { EXPECT_TRUE(near(ball->transform().position(), foot->transform().position())); }
   }
   EXPECT_FALSE(ball->FollowAnimationBall);
   EXPECT_NEAR(t, Ball::kFollowLimit, 0.05);

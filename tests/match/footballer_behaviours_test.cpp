@@ -61,8 +61,8 @@ TEST_F(Behaviours, ActionVariantsCloseTheirBodyAndFlags) {
     EXPECT_EQ(s.throwIn, c.throwIn);
     EXPECT_TRUE(s.actionLeft) << "the action ends with its clip";
     EXPECT_TRUE(s.capsuleBack);
-    if (c.variant == 6) EXPECT_FALSE(GameConstants::headerPlayerCheck) << "a header's end calls the header off";
-    if (c.end != Player::MOVE_AUTOMATIC) EXPECT_EQ(s.end, c.end);
+    if (c.variant == 6) { EXPECT_FALSE(GameConstants::headerPlayerCheck) << "a header's end calls the header off"; }
+    if (c.end != Player::MOVE_AUTOMATIC) { EXPECT_EQ(s.end, c.end); }
     host::SceneManager::LoadScene("Environment");
     frames(2);
     resetMatchStatics();

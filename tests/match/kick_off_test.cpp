@@ -138,7 +138,7 @@ TEST_F(MatchController, HalfTimeStepsOverHalfMinuteAndGate) {
     game->FixedUpdate();
     EXPECT_EQ(game->bFirstHalf, c.firstHalfAfter);
     EXPECT_EQ(game->state, c.stateAfter);
-    if (c.stateAfter == CoreGame::BREAK_TIME) EXPECT_TRUE(GameConstants::isHalfTimeAnimationRunning);
+    if (c.stateAfter == CoreGame::BREAK_TIME) { EXPECT_TRUE(GameConstants::isHalfTimeAnimationRunning); }
     GameConstants::isHalfTimeAnimationRunning = false;
   }
 }

@@ -64,8 +64,8 @@ TEST(MatchContent, FootballerClipEventsFallWhereTheActionsNeedThem) {
       if (!kReleaseEvents.count(ev.method)) continue;
       ++releases;
       EXPECT_LT(ev.normalizedTime, 0.75f) << "the ball leaves before the action ends at 0.8";
-      if (ev.method == "_eventCornerKick") EXPECT_GT(ev.normalizedTime, 0.425f) << "after the ball turns dynamic";
-      if (ev.method == "_eventShoot") EXPECT_LE(seconds, 0.85f) << "before the shot's 0.85 s stop";
+      if (ev.method == "_eventCornerKick") { EXPECT_GT(ev.normalizedTime, 0.425f) << "after the ball turns dynamic"; }
+      if (ev.method == "_eventShoot") { EXPECT_LE(seconds, 0.85f) << "before the shot's 0.85 s stop"; }
     }
   EXPECT_EQ(releases, 7) << "pass, shot, throw, slide, power shot, corner, wind-up";
   // Every parameter the footballer sets, with its kind.

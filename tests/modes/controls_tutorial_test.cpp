@@ -204,7 +204,7 @@ TEST_F(Tutorial, TheShootOutPicksTheSwipeHintByTheShootOutsPlayed) {
     auto* tutorial = host::FindObjectOfType<uTutorialManager>(true);
     ASSERT_NE(tutorial, nullptr);
     EXPECT_EQ(tutorial->gameObject().activeSelf(), c.hint != nullptr);
-    if (c.hint) EXPECT_TRUE(hintShown(c.hint));
+    if (c.hint) { EXPECT_TRUE(hintShown(c.hint)); }
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(Keeper, TheDiveStartsInTheWindowOfItsLevelWithTheClipForTheDistance) {
       const bool dived = lead < 0;
       EXPECT_EQ(keeper->_animator->currentStateName().starts_with("save"), dived) << lead;
       EXPECT_EQ(keeper->_isJumped, dived);
-      if (dived) EXPECT_EQ(keeper->_animator->currentStateName(), dx < 4 ? "save center" : "save");
+      if (dived) { EXPECT_EQ(keeper->_animator->currentStateName(), dx < 4 ? "save center" : "save"); }
     }
   }
 }

@@ -223,7 +223,7 @@ TEST_F(FreeKick, ThePlayersDiveTowardTheCueSavesAndTheKeeperStandingStillIsBeate
     EXPECT_EQ(text, dx > 0.6f ? "The ball is flying to your left" : dx < -0.6f ? "The ball is flying to your right"
                                                                                 : "The ball is flying at you");
     // Seen from behind the goal the keeper's left is the screen's left.
-    if (dive) ASSERT_TRUE(GoalKeeperHorizontalFly::share->dive(dx > 0 ? -120.f : 120.f));
+    if (dive) { ASSERT_TRUE(GoalKeeperHorizontalFly::share->dive(dx > 0 ? -120.f : 120.f)); }
     ASSERT_TRUE(until([&] { return !judge->awaiting(); }, 5));
     EXPECT_EQ(judge->saves, dive ? 1 : 0);
     EXPECT_EQ(judge->oponentGoal, dive ? 0 : 1);
