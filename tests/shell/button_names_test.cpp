@@ -8,6 +8,7 @@
 #include "button_clashes.h"
 #include "app/screen_view.h"
 #include "content/scenes.h"
+#include "host/log.h"
 #include "host/prefs.h"
 #include "host/ui/ui.h"
 #include "state/GameState.h"
@@ -20,6 +21,7 @@ struct Opened {
 };
 
 struct ButtonNames : MenusFixture {
+  std::vector<std::string> errors;  // error lines logged while a screen opened or a tap ran
   ButtonNames() {
     content::registerScenes();
     // Scene loads started by a screen land on small stand-ins.
@@ -46,6 +48,7 @@ struct ButtonNames : MenusFixture {
   std::vector<std::string> check(const Opened& s, const std::string& press, std::vector<std::string>* buttons) {
     host::Prefs::Reset();
     GameState::ResetStatics();
+    host::Log::clear();
     host::Ref<host::GameObject> header = shownInPlay(s.what) ? nullptr : host::Instantiate(factory->Header_);
     frame();
     host::Ref<host::GameObject> root = host::Instantiate(s.prefab);
@@ -64,6 +67,8 @@ struct ButtonNames : MenusFixture {
       for (host::Button* b : host::FindObjectsOfType<host::Button>())
         if (b->usable()) buttons->push_back(app::pathOf(*b));
     std::vector<std::string> found = testutil::buttonClashes(what, root.get());
+    for (const host::LogLine& l : host::Log::lines())
+      if (l.level == host::LogLevel::Error) errors.push_back(what + ": " + l.text);
     clearScreens(header.get());
     return found;
   }
@@ -85,7 +90,7 @@ struct ButtonNames : MenusFixture {
 };
 
 // Each screen as it opens, and again after each of its buttons (and the header's) is tapped once, so that
-// what a tap opens over it is checked with it.
+// what a tap opens over it is checked with it; neither the opening nor a tap logs an error.
 TEST_F(ButtonNames, NoScreenHasTwoUsableButtonsOfOneNameOrTheHeadersOwn) {
   std::vector<std::string> all;
   const std::vector<Opened> screensToOpen = everyScreen();
@@ -97,6 +102,7 @@ TEST_F(ButtonNames, NoScreenHasTwoUsableButtonsOfOneNameOrTheHeadersOwn) {
       for (std::string& c : check(s, b, nullptr)) all.push_back(std::move(c));
   }
   EXPECT_TRUE(all.empty()) << testutil::lines(all);
+  EXPECT_TRUE(errors.empty()) << testutil::lines(errors);
 }
 
 }  // namespace
