@@ -13,6 +13,7 @@
 #include "menus/KickOffRouting.h"
 #include "menus/WelcomeMenuListener.h"
 #include "menus/itemsPriceMenu.h"
+#include "presentation/StadiumDressing.h"
 #include "services/AnalyticsManager.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/AlertDialogManager.h"
@@ -196,6 +197,7 @@ void SelectEnemyPlayerScript::showOpponent() {
   const std::string opponent = ControllerScript::getTeamNameInt(playerNum);
   if (!opponent.empty() && opponent == ControllerScript::team1Name) startSpin();
   opponentChanged();
+  if (FlagScript* flags = FlagScript::share.get()) flags->updateFlags();
 }
 
 void SelectEnemyPlayerScript::startSpin() {

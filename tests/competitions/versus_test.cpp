@@ -3,11 +3,14 @@
 #include "competitions/SelectEnemyPlayerScript.h"
 #include "competitions/SquadLoaders.h"
 #include "competitions/TeamFlagSelection.h"
+#include "content/match/stadium_dressing.h"
 #include "flow/MenuManager.h"
 #include "host/log.h"
 #include "host/prefs.h"
 #include "host/random.h"
+#include "host/render.h"
 #include "menus/WelcomeMenuListener.h"
+#include "presentation/StadiumDressing.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
@@ -97,6 +100,20 @@ TEST_F(VersusScreen, TheStepperWrapsAndShowsEachOpponentsPrice) {
   EXPECT_EQ(v.playerNum, 1);
   EXPECT_EQ(ControllerScript::team2Name, ControllerScript::LeagueTeams[1]);
   EXPECT_EQ(OpponentTeamNameList::opponentPlayerNames, squadOf(ControllerScript::LeagueTeams[1]));
+}
+
+TEST_F(VersusScreen, TheStadiumFlagsShowEachNewOpponent) {
+  content::registerStadiumResources();
+  GameObject* g = GameObject::Create("Flags");
+  g->SetActive(false);
+  auto& flags = g->AddComponent<FlagScript>();
+  flags.ownFlag = host::makeMaterial("Own", host::Shader::Find("Standard"));
+  flags.OppFlag = host::makeMaterial("Opp", host::Shader::Find("Standard"));
+  g->SetActive(true);
+  openVersus(Mode::LEAGUE);
+  press("OpponentUpButton");
+  ASSERT_NE(flags.OppFlag->mainTexture(), nullptr);
+  EXPECT_EQ(flags.OppFlag->mainTexture(), host::Resources::Load<host::Texture>("Flags/" + ControllerScript::team2Name));
 }
 
 TEST_F(VersusScreen, BuyingChargesOnceWithEnoughCoinsAndOpensTheDialogWithTooFew) {
