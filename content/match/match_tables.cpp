@@ -14,12 +14,22 @@ Formation turned(const Formation& f) {
   for (size_t i = 0; i < f.size(); ++i) out[i] = {-f[i].x, -f[i].z};
   return out;
 }
+// The kick-off sets are mirrored across the centre line instead: the kicker always stands on the +x
+// side of the ball facing -x, so both strikers of each set stand on the -x side, where the kicker's
+// partner is in front of him in either half (the halves exchange the sets).
+Formation mirrored(const Formation& f) {
+  Formation out{};
+  for (size_t i = 0; i < f.size(); ++i) out[i] = {f[i].x, -f[i].z};
+  return out;
+}
 
 // The player's side in the first half (own goal at +z). 0 and 1 are the strikers, who take
-// the kick-off; then midfield left to right, then the back four.
-constexpr Formation kHomeOwn = {{{-6, 6}, {6, 6}, {-22, 18}, {-8, 20}, {8, 20}, {22, 18},
-                                 {-24, 34}, {-9, 38}, {9, 38}, {24, 34}}};
-constexpr Formation kKickOffOwn = {{{-3, 2}, {3, 2}, {-20, 11}, {-8, 12}, {8, 12}, {20, 11},
+// the kick-off; then midfield left to right, then the back four. Footballers without the ball keep
+// within 3 of these spots, so the strikers wait in the other half for a pass and each line has
+// team-mates ahead of it.
+constexpr Formation kHomeOwn = {{{-7, -10}, {7, -10}, {-22, 10}, {-8, 12}, {8, 12}, {22, 10},
+                                 {-24, 32}, {-9, 36}, {9, 36}, {24, 32}}};
+constexpr Formation kKickOffOwn = {{{-3, 2}, {-5, 3}, {-20, 11}, {-8, 12}, {8, 12}, {20, 11},
                                     {-24, 28}, {-9, 32}, {9, 32}, {24, 28}}};
 // An own corner at the far end: attackers in and around the box.
 constexpr Formation kCornerOwn = {{{-4, -44}, {4, -43}, {-8, -40}, {0, -39}, {8, -40}, {-14, -34},
@@ -34,7 +44,7 @@ const std::vector<PositionSet>& positionSets() {
       {"Set1PlayerTeamPositions", kHomeOwn},
       {"Set1OppnentTeamPositions", turned(kHomeOwn)},
       {"KickOffPlayerTeamPositions", kKickOffOwn},
-      {"KickOffOppnentTeamPositions", turned(kKickOffOwn)},
+      {"KickOffOppnentTeamPositions", mirrored(kKickOffOwn)},
       {"CornerKickPositionPlayers", kCornerOwn},
       {"CornerKickPositionOpponents", kCornerOpponent},
   };

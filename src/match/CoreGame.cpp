@@ -362,9 +362,15 @@ bool CoreGame::placeKickOffPair(bool own) {
 }
 
 void CoreGame::stepKickOff() {
+  ::Ball* ball = sphere.get();
+  // The kicker keeps passing until the ball leaves his foot: a computer kicker sent to attack would
+  // turn to the goal first and find nobody in front to pass to.
+  Player* kicker = ball ? Player::of(ball->owner.get()) : nullptr;
+  if (kicker && kicker->state != Player::PASSING) kicker = nullptr;
   SetPlayerState(Player::MOVE_AUTOMATIC);
+  if (kicker) kicker->state = Player::PASSING;
   restKeepers(false);
-  if (::Ball* ball = sphere.get()) {
+  if (ball) {
     if (ball->BallRigidbody) ball->BallRigidbody->setDrag(0.5f);
     ball->pressiPhoneShootButtonEnded = false;  // a release left from before the kick-off is no shot
   }

@@ -177,7 +177,8 @@ void IdleSMB::OnStateUpdate(host::Animator& a, const host::AnimatorStateInfo& in
   Ball* ball = Ball::share.get();
   if (!p || !ball) return;
   const float t = info.normalizedTime;
-  if (p->state == Player::THROW_IN && t < 0.4f) {
+  // Once thrown the ball is not taken back: the thrower idles in THROW_IN until play goes on.
+  if (p->state == Player::THROW_IN && t < 0.4f && !ball->hasThrown) {
     if (p->rightHandBone) ball->transform().setPosition(p->rightHandBone->position());
     ball->owner = nullptr;
   }

@@ -17,6 +17,7 @@
 #include "match/Player.h"
 #include "presentation/GoalHud.h"
 #include "presentation/MyGoalFX.h"
+#include "presentation/ReplaySystem.h"
 #include "presentation/ScorerTimeHUD.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -349,6 +350,10 @@ void HudButtonListener::skipCelebrationState() {
 }
 
 void HudButtonListener::showReplayButton() { Invoke("hideReplayButton", 7); }
+
+void HudButtonListener::showSharedReplay() {
+  if (ReplayManager* replays = host::FindObjectOfType<ReplayManager>()) replays->show();
+}
 
 void HudButtonListener::statusUpdate() {
   CoreLevels* level = CoreLevels::instance.get();

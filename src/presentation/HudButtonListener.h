@@ -76,7 +76,7 @@ class HudButtonListener : public host::Behaviour {
   void joystickDummyButtonClicked();
   void showReplayButton();
   void hideReplayButton() {}
-  void showSharedReplay() {}
+  void showSharedReplay();
   void CornerTriggered();
   void statusUpdate();
   void turnOffPassWidget() {}

@@ -111,6 +111,26 @@ TEST_F(Behaviours, ACelebrationEndsAfterAboutASecondAndTheIdlesVary) {
   EXPECT_LE(idle, 4);
 }
 
+// The thrower idles in THROW_IN before his throw and for a step after it, until play goes on.
+TEST_F(Behaviours, AnIdleThrowerHoldsTheBallUntilItIsThrown) {
+  quiet();
+  Player& p = own(2);
+  place(p, {0, 0, 0});
+  p.state = Player::THROW_IN;
+  ball->BallRigidbody->setIsKinematic(true);
+  for (bool thrown : {false, true}) {
+    SCOPED_TRACE(thrown ? "thrown" : "not yet thrown");
+    ball->hasThrown = thrown;
+    const Vector3 away{5, 2, 5};
+    ball->transform().setPosition(away);
+    p.animator->Play("Idle", 0, 0);
+    frames(2);
+    ASSERT_EQ(p.animator->currentStateName(), "Idle");
+    const Vector3 at = thrown ? away : p.rightHandBone->position();
+    EXPECT_LT(Vector3::Distance(ball->transform().position(), at), 1e-3f);
+  }
+}
+
 TEST_F(Behaviours, TheTrickShotHoldsEveryoneAndGivesEachOpponentHisOwnSpeedBack) {
   for (bool kicked : {true, false}) {
     SCOPED_TRACE(kicked ? "kicked" : "interrupted before the kick");

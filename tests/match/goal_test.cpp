@@ -158,6 +158,9 @@ TEST_F(Goals, FiveGoalsCycleTheCelebrations) {
     ball->owner = nullptr;
     ball->lastBallOwner = i == 2 ? &own(6).gameObject() : &opp(6).gameObject();
     for (size_t j = 0; j < 10; ++j) opp(j).SetState(Player::RESTING);
+    // Far from every celebration target, so both still run when the goal state begins.
+    own(2).transform().setPosition({-22, own(2).altura, 30});
+    opp(2).transform().setPosition({22, opp(2).altura, -30});
     ball->BallRigidbody->setIsKinematic(true);
     ball->transform().setPosition({30, 3, 0});  // out of everyone's reach
     (byPlayer[i] ? mouthOpponent : mouthOwn)->OnTriggerEnter(ballCollider());

@@ -83,6 +83,34 @@ TEST_F(MatchController, OpponentKicksOffAfterAboutThreeSeconds) {
   EXPECT_NE(game->state, CoreGame::PREPARE_TO_KICK_OFF);
 }
 
+// Play starts while the kicker's pass animation runs: the computer's kicker must not turn to the
+// goal (and find nobody in front) before the ball leaves his foot. The halves exchange the sets.
+class OpponentKickOff : public MatchFixture {
+ protected:
+  void passGoesToThePartner(int half) {
+    loadMatch();
+    game->bFirstHalf = half;
+    game->SetInitialPositions();
+    game->SetKickOffPositions();
+    frames(2);
+    game->scoredbyvisiting = false;
+    game->scoredbylocal = true;
+    bool started = false;
+    for (int f = 0; f < 6 * 60 && !(started && !ball->owner); ++f) {
+      frames(1);
+      started = started || game->state == CoreGame::PLAYING;
+    }
+    ASSERT_TRUE(started);
+    ASSERT_EQ(ball->owner.get(), nullptr) << "the kick-off pass has left";
+    EXPECT_TRUE(ball->isPassing);
+    EXPECT_EQ(ball->passingDest.get(), &game->passed_opponent->transform());
+    EXPECT_EQ(game->passed_opponent->state, Player::WAITING_FOR_PASS);
+  }
+};
+
+TEST_F(OpponentKickOff, ThePassGoesToThePartnerInTheFirstHalf) { passGoesToThePartner(0); }
+TEST_F(OpponentKickOff, ThePassGoesToThePartnerInTheSecondHalf) { passGoesToThePartner(2); }
+
 TEST_F(MatchController, WithoutAPairTheKickOffIsSkippedWithAnError) {
   loadMatch();
   frames(2);

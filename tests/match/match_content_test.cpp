@@ -124,14 +124,14 @@ TEST_F(MatchScene, BuildsWithTheFixedPitchAndTheTagsTheMatchFindsThingsBy) {
   }
 }
 
-TEST_F(MatchScene, PositionSetTemplatesHoldTenMarkersInTheirSidesHalf) {
+TEST_F(MatchScene, PositionSetTemplatesHoldTenMarkersAndSetPiecesStandInTheirHalf) {
   loadMatch();
   InstantiateMenuManager& factory = *InstantiateMenuManager::mInstance;
   struct Case {
     const char* field;
-    float zSign;  // the half the markers stand in (first half)
+    float zSign;  // the half the markers stand in (first half); 0: both halves
   };
-  for (Case c : {Case{"Set1PlayerTeamPositions", 1}, Case{"Set1OppnentTeamPositions", -1},
+  for (Case c : {Case{"Set1PlayerTeamPositions", 0}, Case{"Set1OppnentTeamPositions", 0},
                  Case{"KickOffPlayerTeamPositions", 1}, Case{"KickOffOppnentTeamPositions", -1},
                  Case{"CornerKickPositionPlayers", -1}, Case{"CornerKickPositionOpponents", -1}}) {
     SCOPED_TRACE(c.field);
@@ -139,7 +139,8 @@ TEST_F(MatchScene, PositionSetTemplatesHoldTenMarkersInTheirSidesHalf) {
     ASSERT_NE(p, nullptr);
     host::GameObject* set = host::Instantiate(p);
     ASSERT_EQ(set->transform().childCount(), 10);
-    for (host::Transform* m : set->transform().children()) EXPECT_GT(m->position().z * c.zSign, 0);
+    if (c.zSign != 0)
+      for (host::Transform* m : set->transform().children()) EXPECT_GT(m->position().z * c.zSign, 0);
     host::Destroy(set);
   }
 }

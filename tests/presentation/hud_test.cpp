@@ -338,8 +338,9 @@ TEST_F(Hud, TheSwipePanelPushesTheBallOnceAgainstTheSwipe) {
 
 TEST_F(Hud, TheSwitchChangesTheControlledFootballerOnlyWhileThePlayerHasNotGotTheBall) {
   quiet();
-  for (size_t i = 0; i < 4; ++i) place(own(i), {static_cast<float>(i) * 2 + 1, 0, 0});
-  give(own(0));
+  // Each one nearer the ball than the one before in list order, so the search fills four slots.
+  for (size_t i = 0; i < 4; ++i) place(own(i), {7 - static_cast<float>(i) * 2, 0, 0});
+  give(own(3));
   const int before = game->selected;
   hud().switchPlayerButton();
   EXPECT_EQ(game->selected, before) << "the player's side holds the ball";

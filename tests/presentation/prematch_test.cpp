@@ -5,6 +5,7 @@
 #include "content/cut_scenes.h"
 #include "content/reward_services.h"
 #include "host/prefs.h"
+#include "host/replay/replay_recorder.h"
 #include "host/services/ad_mediation.h"
 #include "host/ui/ui.h"
 #include "menus/SquadSkills.h"
@@ -40,6 +41,7 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   EXPECT_FALSE(shown(p.Joystick));
   EXPECT_FALSE(shown(p.ChallengeInstructionDialog));
   frames(60);  // the boost panel lets the button show after 1 s
+  host::ReplayRecorder::StopRecording();
   start().Press();
   EXPECT_TRUE(game->shouldKickOffNow);
   EXPECT_TRUE(game->isCutSceneEnd);
@@ -50,6 +52,7 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   EXPECT_EQ(host::Prefs::GetInt("Sawa", 0), 1);
   EXPECT_EQ(host::Prefs::GetInt("Challenge", 0), 1);
   EXPECT_EQ(host::Time::timeScale(), 1);
+  EXPECT_TRUE(host::ReplayRecorder::IsRecording()) << "the press starts a fresh replay recording";
   seconds(0.7);
   HudButtonListener& h = hud();
   EXPECT_TRUE(h.Pass->activeSelf() && h.Kick->activeSelf() && h.switchButton->activeSelf())
