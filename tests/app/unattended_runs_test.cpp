@@ -63,11 +63,11 @@ bool has(const std::string& out, const char* line) { return out.find(line) != st
 
 }  // namespace
 
-// Seed 3 scores early; seed 23 plays the half out with a corner in it. Should play change so that
+// Seed 3 scores early; seed 27 plays the half out with a corner in it. Should play change so that
 // they no longer do, choose other seeds: the log of each run says what it showed.
 TEST(UnattendedRun, AGoalARestartAndTheWhistleWithoutAnError) {
   bool goal = false, restart = false, whistle = false;
-  for (int seed : {3, 23}) {
+  for (int seed : {3, 27}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     int status = 0;
     const std::string out = play(seed, status);
