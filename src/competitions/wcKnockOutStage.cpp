@@ -141,9 +141,11 @@ void wcKnockOutStage::finalContender() {
   GameConstants::wcLoadtournamentStaticVariablesValue();
   auto& list = GameConstants::wcFinalTeams;
   for (int i = 0; i < 2; ++i) list.emplace_back(wcfinalTeam[i], wcfinalPlayers[i], 0, i, false, 0, 0, 0, false);
-  // The first two records stored decide the finalists' flags.
+  // The first two records stored decide the finalists, names and flags alike: after the final its
+  // winner would otherwise put the beaten semi-finalist in the player's place.
   for (int i = 0; i < 2; ++i) {
     wcfinalPlayers[i] = list[i].PlayerName;
+    setSlotName(Finalist[i].get(), wcfinalPlayers[i]);
     showFlag(Finalist[i].get(), wcfinalPlayers[i]);
   }
   GameConstants::wcSavetournamentStaticVariablesValue();

@@ -196,13 +196,19 @@ TEST_F(KnockOuts, FinalListGrowsOnEachVisitAndKeepsItsFlags) {
   wcGroupStage::c2 = "Canada";  // the groups were shown again in another order
   wcKnockOutStage& second = bracket();
   EXPECT_EQ(flagOf(second.Finalist[0]), "USA");
-  EXPECT_EQ(flagOf(second.Finalist[1]), "Germany") << "the first visit's records decide the flags";
-  EXPECT_EQ(wcKnockOutStage::slotName(second.Finalist[1].get()), "Canada");
+  EXPECT_EQ(flagOf(second.Finalist[1]), "Germany") << "the first visit's records decide the finalists";
+  EXPECT_EQ(names(second.Finalist), (std::vector<std::string>{"USA", "Germany"}));
+  closeAll();
+  atStage(3, "Germany");  // the final was lost
+  wcKnockOutStage& after = bracket();
+  EXPECT_EQ(names(after.Finalist), (std::vector<std::string>{"USA", "Germany"})) << "the player played the final";
+  EXPECT_EQ(after.WinnerLabel->text(), "Germany");
+  EXPECT_EQ(flagOf(after.Winner), "Germany");
   tournamentTeamList stored;
   ASSERT_EQ(GameStorage::wcFinalLoad(stored), GameStorage::LoadResult::Loaded);
-  EXPECT_EQ(stored.size(), 4u);
+  EXPECT_EQ(stored.size(), 6u);
   ASSERT_EQ(GameStorage::wcSFLoad(stored), GameStorage::LoadResult::Loaded);
-  EXPECT_EQ(stored.size(), 8u) << "four semi-final records per visit";
+  EXPECT_EQ(stored.size(), 12u) << "four semi-final records per visit";
 }
 
 TEST_F(KnockOuts, RematchChargesOnlyWhatThePlayerHas) {
