@@ -40,7 +40,10 @@ struct CacheEntry {
   host::Ref<Player> player;
   size_t components = 0;  // of an object found without a footballer, when it was looked at
 };
-std::array<CacheEntry, 64> g_footballers;
+std::array<CacheEntry, 1024> g_footballers;
+
+// A slot per object, spread so that objects made in a regular pattern do not share slots.
+CacheEntry& slotOf(uint64_t id) { return g_footballers[(id * 0x9E3779B97F4A7C15ull) >> 54]; }
 
 float clampSkill(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 100.f) : 0.f; }
 }  // namespace
@@ -57,7 +60,7 @@ const Player::AnimatorParams& Player::params() {
 
 Player* Player::of(const host::GameObject* g) {
   if (!g) return nullptr;
-  CacheEntry& e = g_footballers[g->instanceId() % g_footballers.size()];
+  CacheEntry& e = slotOf(g->instanceId());
   if (e.object == g->instanceId()) {
     if (Player* p = e.player.get()) return p;
     if (e.player.id() == 0 && e.components == g->components().size()) return nullptr;
