@@ -63,11 +63,12 @@ bool has(const std::string& out, const char* line) { return out.find(line) != st
 
 }  // namespace
 
-// Seed 3 scores early; seed 27 plays the half out with a corner in it. Should play change so that
+// Seed 3 scores early; seed 27 plays the half out with a corner in it; seed 1037 has a throw-in before
+// half time (the ball seldom crosses a touch line). Should play change so that
 // they no longer do, choose other seeds: the log of each run says what it showed.
 TEST(UnattendedRun, AGoalARestartAndTheWhistleWithoutAnError) {
-  bool goal = false, restart = false, whistle = false;
-  for (int seed : {3, 27}) {
+  bool goal = false, restart = false, whistle = false, throwIn = false;
+  for (int seed : {3, 27, 1037}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     int status = 0;
     const std::string out = play(seed, status);
@@ -78,10 +79,12 @@ TEST(UnattendedRun, AGoalARestartAndTheWhistleWithoutAnError) {
     goal |= scored;
     whistle |= ended;
     restart |= has(out, "] Corner kick for ") || has(out, "] Goal kick");
+    throwIn |= has(out, "] Throw-in for ");
   }
   EXPECT_TRUE(goal);
   EXPECT_TRUE(restart) << "a corner or a goal kick";
   EXPECT_TRUE(whistle);
+  EXPECT_TRUE(throwIn);
 }
 
 // Won by a goal (whose celebration ends the match) or lost at full time; either way the result
