@@ -138,7 +138,8 @@ void AutoPlayer::beforeFrame() {
     held_ = Hold::None;
     return;
   }
-  if (game != game_.get()) find(*game);
+  // The HUD can show after the match's first frame: its buttons are looked up until found.
+  if (game != game_.get() || !pass_) find(*game);
   if (cooldown_ > 0) --cooldown_;
 
   // A held button: a tap ends after its frames; a charged kick when the shot is due.
