@@ -10,6 +10,8 @@ namespace {
 struct LogState {
   std::vector<LogLine> lines;
   std::vector<std::pair<int, Log::Sink>> sinks;
+  std::vector<std::pair<int, Log::Sink>> calling;  // storage kept for the outermost write's calls
+  bool writing = false;
   int nextSink = 1;
 };
 LogState& state() {
@@ -47,8 +49,18 @@ void Log::Write(LogLevel level, std::string_view text) {
   auto& s = state();
   if (s.lines.size() >= kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + kMaxLines / 2);
   s.lines.push_back({level, std::string(text)});
-  auto sinks = s.sinks;  // a sink may remove itself
-  for (auto& [id, sink] : sinks) sink(s.lines.back());
+  if (s.sinks.empty()) return;
+  // The calls go to a copy, as a sink may remove itself; a sink that writes gets a copy of its own.
+  if (s.writing) {
+    auto sinks = s.sinks;
+    for (auto& [id, sink] : sinks) sink(s.lines.back());
+    return;
+  }
+  s.writing = true;
+  s.calling.assign(s.sinks.begin(), s.sinks.end());
+  for (auto& [id, sink] : s.calling) sink(s.lines.back());
+  s.calling.clear();
+  s.writing = false;
 }
 
 const std::vector<LogLine>& Log::lines() { return state().lines; }

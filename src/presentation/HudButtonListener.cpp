@@ -132,6 +132,8 @@ void HudButtonListener::stamina(float dt) {
   CoreGame* game = coreGame.get();
   host::GameObject* holder = ball ? ball->owner.get() : nullptr;
   Player* dribbler = holder && holder->CompareTag("PlayerTeam1") ? Player::of(holder) : nullptr;
+  // The bar is shown or hidden once, as the frame's last decision leaves it.
+  bool barShown = playersprintBar && playersprintBar->activeSelf();
   if (dribbler && dribbler->state == Player::CONTROLLING) {
     if (game) {
       if (host::Transform* spot = game->spot.get(); spot && spot->parent() != &holder->transform()) {
@@ -141,12 +143,12 @@ void HudButtonListener::stamina(float dt) {
       if (auto* launcher = ball->GetComponent<BallLauncher>()) launcher->setTarget(game->myTarget.get());
       game->headerPlayer = holder;
     }
-    show(playersprintBar, true);
+    barShown = true;
     if (sprintCounter > 0) {
       sprintCounter -= 1.5f * dt;
     } else {
       sprintCounter = 0;
-      show(playersprintBar, false);
+      barShown = false;
       ControllerScript::sprintEnabled = false;
     }
   }
@@ -157,15 +159,16 @@ void HudButtonListener::stamina(float dt) {
   if (sprintCounter > 0 && isSprintButtonPressed) {
     sprintCounter -= 3 * dt;
     ControllerScript::sprintEnabled = true;
-    show(playersprintBar, true);
+    barShown = true;
   } else {
     ControllerScript::sprintEnabled = false;
   }
   if (sprintCounter >= sprintDuration) isSprintButtonPressed = false;
   if (sprintCounter > 0 && !isSprintButtonPressed) {
     ControllerScript::sprintEnabled = false;
-    show(playersprintBar, true);
+    barShown = true;
   }
+  show(playersprintBar, barShown);
   sprintCounter = std::clamp(sprintCounter, 0.f, sprintDuration);
   const float fill = sprintDuration > 0 ? sprintCounter / sprintDuration : 0;
   if (playersprintFiller) {
