@@ -56,8 +56,13 @@ void applyTexture(const host::MaterialRef& m, const std::vector<host::TextureRef
   if (const host::TextureRef* t = items::wornEntry(table, kind)) m->setMainTexture(*t);
 }
 
-// The position set tagged tag, or a new one from the factory's template; nothing when neither exists.
-GameObject* positionSet(const char* tag, const char* templateName) {
+Transform* child(GameObject* set, size_t i) {
+  if (!set || static_cast<int>(i) >= set->transform().childCount()) return nullptr;
+  return set->transform().GetChild(static_cast<int>(i));
+}
+}  // namespace
+
+GameObject* CoreGame::positionSet(const char* tag, const char* templateName) {
   if (GameObject* found = host::FindWithTag(tag)) return found;
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
   host::PrefabRef prefab = factory ? factory->templateNamed(templateName) : nullptr;
@@ -67,12 +72,6 @@ GameObject* positionSet(const char* tag, const char* templateName) {
   }
   return host::Instantiate(prefab);
 }
-
-Transform* child(GameObject* set, size_t i) {
-  if (!set || static_cast<int>(i) >= set->transform().childCount()) return nullptr;
-  return set->transform().GetChild(static_cast<int>(i));
-}
-}  // namespace
 
 const char* CoreGame::stateName(int s) { return s >= 0 && s < kStateCount ? kStateNames[s] : "?"; }
 

@@ -238,6 +238,8 @@ class CoreGame : public host::Behaviour {
   bool ownThrowIn_ = false;
 
  private:
+  // The position set tagged tag, or a new one from the factory's template; nothing when neither exists.
+  static host::GameObject* positionSet(const char* tag, const char* templateName);
   void stepPlaying(float dt);
   void stepPrepareToKickOff();
   void stepKickOff();

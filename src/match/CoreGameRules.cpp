@@ -60,18 +60,6 @@ void setBallHeight(Ball* ball, float y) {
 }
 GameObject* first(const std::vector<host::Ref<GameObject>>& list) { return list.empty() ? nullptr : list.front().get(); }
 
-// The position set tagged tag, or a new one from the factory's template.
-GameObject* positionSet(const char* tag, const char* templateName) {
-  if (GameObject* found = host::FindWithTag(tag)) return found;
-  InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  host::PrefabRef prefab = factory ? factory->templateNamed(templateName) : nullptr;
-  if (!prefab) {
-    host::Log::Error(host::str("No position set ", tag, " and no template ", templateName));
-    return nullptr;
-  }
-  return host::Instantiate(prefab);
-}
-
 // Ball height while a corner or free kick is lined up.
 constexpr float kSetPieceBallHeight = 0.18f;
 // The kick animation's point at which the ball turns dynamic for the kick.

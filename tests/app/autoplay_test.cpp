@@ -2,14 +2,12 @@
 // unattended from the home screen.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "../host/temp_dir.h"
+#include "child_process.h"
 
 namespace fs = std::filesystem;
 
@@ -17,31 +15,11 @@ namespace {
 
 class AutoPlay : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "football-autoplay-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  testutil::TempDir dir;
   // A fresh data folder each time, so two runs start alike.
   std::string play(const std::string& script, int& status, const std::string& run) {
-    fs::remove_all(dir / "data");
-    std::ofstream(dir / "script.txt") << script;
-    const fs::path out = dir / (run + ".txt");
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 --autoplay --data-dir '" +
-                            (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
-                            out.string() + "' 2>&1";
-    const int raw = std::system(cmd.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return read(out);
+    fs::remove_all(dir.file("data"));
+    return testutil::runScript(dir.path, "--fast --seed 3 --autoplay", script, status, run + ".txt");
   }
 };
 

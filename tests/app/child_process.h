@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,21 @@ inline std::string fileText(const std::filesystem::path& p) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+// Runs the football executable with options on a script written to dir/script.txt, with dir/data as its data
+// folder; its output (standard output and error) goes to dir/outName and is returned, its exit status (-1 when it
+// did not exit) to status.
+inline std::string runScript(const std::filesystem::path& dir, const std::string& options, const std::string& script,
+                             int& status, const std::string& outName = "out.txt") {
+  std::ofstream(dir / "script.txt") << script;
+  const std::filesystem::path out = dir / outName;
+  const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' " + options + " --data-dir '" +
+                          (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
+                          out.string() + "' 2>&1";
+  const int raw = std::system(cmd.c_str());
+  status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return fileText(out);
 }
 
 class ChildProcess {

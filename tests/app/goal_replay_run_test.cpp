@@ -2,39 +2,18 @@
 // and the next kick-off; a skip in the replay's second pass ends it at once.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "../host/temp_dir.h"
+#include "child_process.h"
 
 namespace {
 
 class GoalReplayRun : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "football-goal-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  testutil::TempDir dir;
   std::string run(const std::string& script, int& status) {
-    std::ofstream(dir / "script.txt") << script;
-    const fs::path out = dir / "out.txt";
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 --autoplay --data-dir '" +
-                            (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
-                            out.string() + "' 2>&1";
-    const int raw = std::system(cmd.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(out);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return testutil::runScript(dir.path, "--fast --seed 3 --autoplay", script, status);
   }
 };
 

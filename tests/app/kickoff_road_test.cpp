@@ -1,43 +1,19 @@
 // The road to kick-off through the football executable, from the splash on.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
+#include "../host/temp_dir.h"
+#include "child_process.h"
 
 namespace {
 
 class KickOffRoad : public ::testing::Test {
  protected:
-  fs::path dir;
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "football-road-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  static std::string read(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
+  testutil::TempDir dir;
   // Runs a script in fast mode on the test's data folder; the output, with the exit status in status.
   std::string play(const std::string& script, int& status) {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --data-dir '" + (dir / "data").string() +
-                            "' --script '" + (dir / "script.txt").string() + "' >'" + (dir / "out.txt").string() +
-                            "' 2>&1";
-    const int raw = std::system(cmd.c_str());
-    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return read(dir / "out.txt");
+    return testutil::runScript(dir.path, "--fast", script, status);
   }
   // Position of the fragment in text after from (npos when absent).
   static size_t after(const std::string& text, const std::string& fragment, size_t from) {
@@ -76,7 +52,7 @@ TEST_F(KickOffRoad, TheChosenTeamHasItsSquadAndStaysChosenInTheNextRun) {
       status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("input PlayerName0 \"Haruto Sato\""), std::string::npos) << out;
-  EXPECT_NE(read(dir / "data" / "Japan.xml").find("<a>Haruto Sato</a>"), std::string::npos);
+  EXPECT_NE(testutil::fileText(dir.file("data/Japan.xml")).find("<a>Haruto Sato</a>"), std::string::npos);
 
   out = play(
       "until QUICK MATCH 30\n"
