@@ -1,6 +1,7 @@
 // The football executable as a child process: its standard input a pipe held by the test, its output in files.
 #pragma once
 
+#include "test_paths.h"
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>

@@ -1,4 +1,5 @@
 // The football executable end to end: options, commands and their errors.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <signal.h>

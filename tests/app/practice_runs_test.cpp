@@ -1,4 +1,5 @@
 // The practice modes through the football executable, from the home screen on.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,6 +1,7 @@
 // Whole quick matches through the football executable, played by the automatic player from the
 // home screen and back: the soak script over several seeds, repeated runs of one seed, the coin
 // ledger over a scripted session; and the console's optional click and alternative texts it uses.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

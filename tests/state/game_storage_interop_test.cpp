@@ -1,4 +1,5 @@
 // Our tournament files against the reference runtime's BinaryFormatter (Mono), in both directions.
+#include "test_paths.h"
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
