@@ -4,6 +4,7 @@
 # Usage: scripts/soak.sh N [FIRST_SEED]
 # The game is built in Release unless FOOTBALL names a binary to use (the tests use their own build).
 # SOAK_KEEP=DIR keeps each run's output and data folder in DIR/SEED.
+# SOAK_JOBS=K plays K matches at a time (the number of cores by default).
 # Exits 1 when any run logged an error, hung or crashed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,7 @@ play() {
 }
 export -f play
 export bin script bound work
-seq "$first" $((first + n - 1)) | xargs -P "$(nproc)" -I{} bash -c 'play {}'
+seq "$first" $((first + n - 1)) | xargs -P "${SOAK_JOBS:-$(nproc)}" -I{} bash -c 'play {}'
 
 matches=0 wins=0 draws=0 losses=0 goals=0 errors=0 hangs=0 crashes=0 failed=0
 for seed in $(seq "$first" $((first + n - 1))); do
