@@ -58,20 +58,24 @@ host::PrefabRef versusMenuTemplate() {
     host::Text& theirRating = addText(root, "SpeedOpponentLabel", "");
     host::Text& theirOverall = addText(root, "overallOponent", "");
     host::Text& region = addText(root, "currentRegion", "");
-    addText(root, "PriceCaption", "UNLOCK PRICE");
-    host::Text& price = addText(root, "playerPriceLabel", "");
+    host::GameObject& offer = addChild(root, "UnlockOffer");
+    addText(offer, "PriceCaption", "UNLOCK PRICE");
+    host::Text& price = addText(offer, "playerPriceLabel", "");
     addText(root, "TimeCaption", "MINUTES");
     host::Text& time = addText(root, "timeLabel", "");
-    addButtons(root, {{"KickOffButton", "KICK OFF", "KickOff"},
-                      {"VersusBackButton", "BACK", "backButtonClicked"},
-                      {"OpponentUpButton", "<", "buttonUpClicked"},
-                      {"OpponentDownButton", ">", "buttonDownClicked"},
-                      {"BuyOpponentButton", "UNLOCK", "buyButtonClicked"},
-                      {"SelectOpponentButton", "SELECT", "updateTeam"},
-                      {"RegionButton", "REGION", "changeRegion"},
-                      {"RegionUpButton", "+", "ChangeTeamUp"},
-                      {"RegionDownButton", "-", "ChangeTeamDown"},
-                      {"MatchTimeButton", "TIME", "decreaseTime"},
+    addButtons(root, {{"KickOffButton", "KICK OFF", "KickOff"}, {"VersusBackButton", "BACK", "backButtonClicked"}});
+    host::GameObject& choice = addChild(root, "OpponentChoice");
+    auto bind = [&root](host::GameObject& parent, const char* name, const char* label, const char* method) {
+      addButton(parent, name, label).onClick.AddBinding(&root, method);
+    };
+    bind(choice, "OpponentUpButton", "<", "buttonUpClicked");
+    bind(choice, "OpponentDownButton", ">", "buttonDownClicked");
+    bind(offer, "BuyOpponentButton", "UNLOCK", "buyButtonClicked");
+    bind(choice, "SelectOpponentButton", "SELECT", "updateTeam");
+    bind(choice, "RegionButton", "REGION", "changeRegion");
+    bind(choice, "RegionUpButton", "+", "ChangeTeamUp");
+    bind(choice, "RegionDownButton", "-", "ChangeTeamDown");
+    addButtons(root, {{"MatchTimeButton", "TIME", "decreaseTime"},
                       {"StrengthButton", "STRENGTH", "increaseStrength"},
                       {"SubstitutionButton", "SQUAD", "openPlayerSubstitutionMenu"},
                       {"UpgradeSkillButton", "UPGRADE", "UpgradeSkillButtonClicked"}});
@@ -95,6 +99,8 @@ host::PrefabRef versusMenuTemplate() {
     versus.playerPriceLabel = &price;
     versus.timeLabel = &time;
     versus.nextButton = &next.gameObject();
+    versus.opponentChoice = &choice;
+    versus.unlockOffer = &offer;
     versus.opponentMat = material("OpponentShirt");
     addFlagCarousel(root, versus);
   });

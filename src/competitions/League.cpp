@@ -108,12 +108,12 @@ void UILeaguaeLevelsMenuManager::nextButtonClicked() {
     GameConstants::SaveleaguaeStaticVariablesValue();
     return;
   }
-  // The opponent's index is looked up in the league's own table.
+  // The opponent's index is looked up in the league's own table. It is marked as met when its result
+  // is entered, so backing out of the fixture offers it again.
   GameModeManager::mode = GameModeManager::GameMode::LEAGUE;
   const std::string& me = ControllerScript::team1Name;
-  for (leaguaeTeam& r : GameConstants::leaguaePlayingTeams) {
+  for (const leaguaeTeam& r : GameConstants::leaguaePlayingTeams) {
     if (r.name == me || r.alreadyPlayedWithHost) continue;
-    r.alreadyPlayedWithHost = true;
     GameConstants::leaguaeOppenentTeam = r.name;
     for (int t = 0; t < static_cast<int>(ControllerScript::LeagueTeams.size()); ++t)
       if (ControllerScript::getTeamNameInt(t) == r.name) ControllerScript::team2 = t;

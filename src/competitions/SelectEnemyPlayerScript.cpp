@@ -83,6 +83,20 @@ float SelectEnemyPlayerScript::opponentRating() {
          3;
 }
 
+bool SelectEnemyPlayerScript::opponentGiven(Mode mode) {
+  switch (mode) {
+    case Mode::QUICK_MATCH:
+    case Mode::PENALTY:
+    case Mode::DAILY_CHALLENGE:
+    case Mode::LEAGUE:
+    case Mode::WORLDCUP:
+    case Mode::QUARTERFINAL:
+    case Mode::WORLDMAP:
+    case Mode::SUDDEN_DEATH: return true;
+    default: return false;
+  }
+}
+
 void SelectEnemyPlayerScript::drawOpponentKit() {
   const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
   const int shirts = factory ? static_cast<int>(factory->shirtsTextures.size()) : 0;
@@ -134,6 +148,13 @@ void SelectEnemyPlayerScript::Awake() {
       break;
     case Mode::QUICK_MATCH:
     case Mode::PENALTY:
+      // The opponent drawn by the screen that opened this one, from the first frame of the spin on.
+      playerNum = WelcomeMenuListener::randomOpponent;
+      showOpponent();
+      break;
+    case Mode::LEAGUE:
+      // The league's fixture.
+      playerNum = ControllerScript::team2;
       showOpponent();
       break;
     case Mode::DAILY_CHALLENGE:
@@ -156,6 +177,7 @@ void SelectEnemyPlayerScript::Awake() {
       opponentChanged();
       break;
   }
+  if (opponentChoice) opponentChoice->SetActive(!opponentGiven(GameModeManager::mode));
   if (team1Name) team1Name->setText(ControllerScript::team1Name);
   if (team1Flag) team1Flag->setSprite(flagOf(ControllerScript::team1Name));
   if (timeLabel) timeLabel->setText(std::to_string(std::clamp(ControllerScript::getGamePlayTimeFactor(), 1, 6)));
@@ -232,6 +254,7 @@ void SelectEnemyPlayerScript::showPrice() {
   const std::optional<int> price = itemsPriceMenu::priceAt(itemsPriceMenu::unlockEnemyPrice, playerNum);
   playerPrice = price.value_or(-1);
   if (playerPriceLabel) playerPriceLabel->setText(price ? std::to_string(*price) : std::string());
+  if (unlockOffer) unlockOffer->SetActive(price && !GameConstants::isItemUnlocked(keys::opponent(playerNum)));
 }
 
 void SelectEnemyPlayerScript::buttonUpClicked() {
@@ -266,6 +289,7 @@ void SelectEnemyPlayerScript::buyButtonClicked() {
   CoinLedger::pay(playerPrice, host::str("opponent ", playerNum));
   GameConstants::unlockItem(key);
   screens::refreshHeaderCoins();
+  showPrice();
 }
 
 void SelectEnemyPlayerScript::AlertDialogConfirmButtonClicked() {

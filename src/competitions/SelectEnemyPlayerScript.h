@@ -13,6 +13,7 @@
 #include "host/ui/image.h"
 #include "host/ui/slider.h"
 #include "host/ui/text.h"
+#include "state/GameModeManager.h"
 
 class SelectEnemyPlayerScript : public host::Behaviour {
  public:
@@ -31,6 +32,10 @@ class SelectEnemyPlayerScript : public host::Behaviour {
   host::Ref<host::Image> team1Flag, team2Flag;
   host::Ref<host::Slider> Speed, SpeedOpponent;
   host::Ref<host::GameObject> nextButton;
+  // The steppers that pick the opponent: hidden where the mode gives it (a draw, a fixture, a level).
+  host::Ref<host::GameObject> opponentChoice;
+  // The price with its UNLOCK button: shown while the opponent has a price and is not unlocked yet.
+  host::Ref<host::GameObject> unlockOffer;
   std::vector<host::Ref<host::GameObject>> Flags;
   std::shared_ptr<host::Material> opponentMat;
   static host::Ref<host::GameObject> versusMenu;
@@ -65,6 +70,8 @@ class SelectEnemyPlayerScript : public host::Behaviour {
   // The shown rating of a value 0 to 100: rounded, followed by "%".
   static std::string ratingText(float rating);
   static float opponentRating();
+  // Whether the mode names the opponent, so that the screen offers no other.
+  static bool opponentGiven(GameModeManager::GameMode mode);
 
   static void ResetStatics() { versusMenu = nullptr; }
 

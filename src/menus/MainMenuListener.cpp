@@ -110,7 +110,8 @@ void MainMenuListener::LockUnlockSoccerCup(bool unlocked) {
 
 // ---------------- modes ----------------
 
-void MainMenuListener::drawOpponent() { randomOpponent = WelcomeMenuListener::drawOpponent(false); }
+// Drawn as on the home screen and kept there too: the versus screen's spin ends on that draw.
+void MainMenuListener::drawOpponent() { randomOpponent = WelcomeMenuListener::drawOpponent(true); }
 
 void MainMenuListener::quickButtonClicked() {
   GameModeManager::mode = Mode::QUICK_MATCH;

@@ -12,41 +12,15 @@
 #include <vector>
 
 #include "child_process.h"
+#include "screen_output.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Shown {
-  std::string name;
-  std::vector<std::string> texts;
-};
-
-// Every screen printed by `screen`, in order, with its visible texts.
-std::vector<Shown> screensIn(const std::string& out) {
-  std::vector<Shown> all;
-  std::istringstream in(out);
-  std::string line;
-  bool inside = false;
-  while (std::getline(in, line)) {
-    if (line.rfind("screen ", 0) == 0 && line.find(':') == std::string::npos) {
-      all.push_back({line.substr(7), {}});
-      inside = true;
-    } else if (inside && line.rfind("  text \"", 0) == 0 && line.size() > 9) {
-      all.back().texts.push_back(line.substr(8, line.size() - 9));
-    } else if (line.rfind("  ", 0) != 0) {
-      inside = false;
-    }
-  }
-  return all;
-}
-
-std::vector<Shown> named(const std::vector<Shown>& all, const std::string& name) {
-  std::vector<Shown> r;
-  for (const auto& s : all)
-    if (s.name == name) r.push_back(s);
-  return r;
-}
+using testutil::named;
+using testutil::screensIn;
+using testutil::Shown;
 
 struct Row {
   int w = 0, l = 0, d = 0, p = 0;

@@ -119,6 +119,24 @@ TEST_F(League, OneMatchdayEntersAllResultsAndSortsTheTable) {
   EXPECT_EQ(ControllerScript::team2Name, "Saudi Arabia") << "the unmet team with fewest points";
 }
 
+TEST_F(League, BackingOutOfAFixtureOffersItAgainUntilItsResultIsEntered) {
+  for (bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "a stored league" : "before the first match");
+    resetLeagueState();
+    if (stored) {
+      ASSERT_EQ(nextOpponent(), "Russia");
+      matchEnd(Winner::PLAYER);
+      closeMatchEnd();
+    }
+    const std::string fixture = nextOpponent();
+    EXPECT_EQ(nextOpponent(), fixture);
+    EXPECT_EQ(nextOpponent(), fixture);
+    matchEnd(Winner::AI);
+    closeMatchEnd();
+    EXPECT_NE(nextOpponent(), fixture) << "met once its result is in";
+  }
+}
+
 TEST_F(League, MatchEndPaysByResult) {
   for (auto [w, coins] : {std::pair{Winner::PLAYER, 15}, std::pair{Winner::DRAW, 5}, std::pair{Winner::AI, 0}}) {
     SCOPED_TRACE(coins);

@@ -9,7 +9,9 @@
 #include "host/prefs.h"
 #include "host/random.h"
 #include "host/render.h"
+#include "menus/MainMenuListener.h"
 #include "menus/WelcomeMenuListener.h"
+#include "menus/itemsPriceMenu.h"
 #include "presentation/StadiumDressing.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "state/CoinLedger.h"
@@ -88,7 +90,7 @@ TEST_F(VersusScreen, TheSpinEndsOnTheDrawnOpponentAndBothSquadsAreLoaded) {
 }
 
 TEST_F(VersusScreen, TheStepperWrapsAndShowsEachOpponentsPrice) {
-  Versus& v = openVersus(Mode::LEAGUE);
+  Versus& v = openVersus(Mode::TOURNAMENT);  // a mode that leaves the opponent to the player
   EXPECT_EQ(v.playerNum, 8);
   std::vector<std::string> up;
   for (int i = 0; i < 8; ++i) {
@@ -98,8 +100,9 @@ TEST_F(VersusScreen, TheStepperWrapsAndShowsEachOpponentsPrice) {
   EXPECT_EQ(up, (std::vector<std::string>{"7:70", "6:100", "5:100", "4:150", "3:200", "2:300", "1:400", "8:50"}));
   press("OpponentDownButton");
   EXPECT_EQ(v.playerNum, 1);
-  EXPECT_EQ(ControllerScript::team2Name, ControllerScript::LeagueTeams[1]);
-  EXPECT_EQ(OpponentTeamNameList::opponentPlayerNames, squadOf(ControllerScript::LeagueTeams[1]));
+  const std::string& first = ControllerScript::getArrayOfTopInternationalTeams[1];
+  EXPECT_EQ(ControllerScript::team2Name, first);
+  EXPECT_EQ(OpponentTeamNameList::opponentPlayerNames, squadOf(first));
 }
 
 TEST_F(VersusScreen, TheStadiumFlagsShowEachNewOpponent) {
@@ -110,14 +113,14 @@ TEST_F(VersusScreen, TheStadiumFlagsShowEachNewOpponent) {
   flags.ownFlag = host::makeMaterial("Own", host::Shader::Find("Standard"));
   flags.OppFlag = host::makeMaterial("Opp", host::Shader::Find("Standard"));
   g->SetActive(true);
-  openVersus(Mode::LEAGUE);
+  openVersus(Mode::TOURNAMENT);
   press("OpponentUpButton");
   ASSERT_NE(flags.OppFlag->mainTexture(), nullptr);
   EXPECT_EQ(flags.OppFlag->mainTexture(), host::Resources::Load<host::Texture>("Flags/" + ControllerScript::team2Name));
 }
 
 TEST_F(VersusScreen, BuyingChargesOnceWithEnoughCoinsAndOpensTheDialogWithTooFew) {
-  Versus& v = openVersus(Mode::LEAGUE);  // opponent 8: 50 coins
+  Versus& v = openVersus(Mode::TOURNAMENT);  // opponent 8: 50 coins
   GameConstants::updateCoins(40, "test");
   press("BuyOpponentButton");
   frame();
@@ -132,19 +135,67 @@ TEST_F(VersusScreen, BuyingChargesOnceWithEnoughCoinsAndOpensTheDialogWithTooFew
   GameConstants::updateCoins(120, "test");
   host::Log::clear();
   press("BuyOpponentButton");
-  press("BuyOpponentButton");  // the same frame
+  EXPECT_FALSE(usable("BuyOpponentButton")) << "an unlocked opponent is offered no more";
   EXPECT_EQ(CoinLedger::balance(), 70);
   EXPECT_EQ(host::Log::count("coins -50 opponent 8 -> 70"), 1);
   EXPECT_EQ(host::Prefs::GetInt("Opponent_8"), 1);
   e.runFrames(60);
   EXPECT_EQ(header->coinsLabel->text(), "70");
+  press("OpponentDownButton");
+  EXPECT_TRUE(usable("BuyOpponentButton")) << "opponent 1";
 
-  v.playerNum = 12;  // beyond the price table, as after a spin
+  v.playerNum = 12;  // beyond the price table
   v.updateTeam();
   EXPECT_EQ(v.playerPriceLabel->text(), "");
-  press("BuyOpponentButton");
-  EXPECT_EQ(CoinLedger::balance(), 70);
-  EXPECT_EQ(host::Prefs::GetInt("Opponent_12"), 0);
+  EXPECT_FALSE(usable("BuyOpponentButton"));
+}
+
+TEST_F(VersusScreen, WhereTheModeGivesTheOpponentItIsTheOneShownPricedBoughtAndPlayed) {
+  const auto& top = ControllerScript::getArrayOfTopInternationalTeams;
+  GameConstants::updateCoins(1000, "test");
+  for (uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    host::Random::InitState(seed);
+    WelcomeMenuListener::randomOpponent = 0;
+    open("mainMenu");
+    press(seed % 2 ? "QuickMatchButton" : "PenaltyButton");
+    frame();
+    Versus& v = *find<Versus>();
+    const int drawn = MainMenuListener::randomOpponent;
+    const std::string name = top[static_cast<size_t>(drawn)];
+    EXPECT_EQ(ControllerScript::team2Name, name) << "from the first frame of the spin";
+    for (const char* stepper : {"OpponentUpButton", "OpponentDownButton", "SelectOpponentButton", "RegionButton"})
+      EXPECT_FALSE(usable(stepper)) << stepper;
+    e.run(1.5);
+    EXPECT_EQ(v.team2Name->text(), name);
+    EXPECT_EQ(ControllerScript::team2Name, name);
+    const auto price = itemsPriceMenu::priceAt(itemsPriceMenu::unlockEnemyPrice, drawn);
+    EXPECT_EQ(v.playerPriceLabel->text(), price ? std::to_string(*price) : "");
+    ASSERT_EQ(usable("BuyOpponentButton"), price.has_value());
+    if (price) {
+      host::Log::clear();
+      press("BuyOpponentButton");
+      EXPECT_EQ(host::Log::count(host::str("coins -", *price, " opponent ", drawn, " ->")), 1);
+      EXPECT_EQ(host::Prefs::GetInt("Opponent_" + std::to_string(drawn)), 1);
+    }
+    EXPECT_EQ(ControllerScript::team2Name, name);
+    clear();
+  }
+}
+
+TEST_F(VersusScreen, ALeagueFixtureIsShownAndOffersNoOtherOpponent) {
+  ControllerScript::team2 = 3;
+  GameConstants::leaguaeOppenentTeam = ControllerScript::team2Name = ControllerScript::LeagueTeams[3];
+  Versus& v = openVersus(Mode::LEAGUE);
+  e.run(1.5);
+  EXPECT_EQ(v.team2Name->text(), "Uruguay");
+  ASSERT_TRUE(v.team2Flag->sprite());
+  EXPECT_EQ(v.team2Flag->sprite()->name, "Uruguay");
+  EXPECT_EQ(ControllerScript::team2Name, "Uruguay");
+  EXPECT_EQ(v.playerPriceLabel->text(), "200");
+  for (const char* stepper : {"OpponentUpButton", "OpponentDownButton", "SelectOpponentButton", "RegionButton",
+                              "RegionUpButton", "RegionDownButton"})
+    EXPECT_FALSE(usable(stepper)) << stepper;
 }
 
 TEST_F(VersusScreen, TheMatchLengthStepsDownFromTheStoredSettingWithinOneToSix) {
