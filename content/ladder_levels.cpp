@@ -46,10 +46,11 @@ std::shared_ptr<MayhemLevel> penalty(std::string title, std::string statement, i
   return l;
 }
 
-// A free kick: its place in the ladder picks the variant (7 past a wall, 11 the duel).
-std::shared_ptr<MayhemLevel> freeKick(std::string title, std::string statement, int target, bool wall) {
-  auto l = penalty(std::move(title), std::move(statement), target, false, wall);
-  std::static_pointer_cast<PenaltyLevel>(l)->isFreeKick = true;
+// A free kick, played as the challenge's variant: ten free kicks past a wall, or the duel.
+constexpr int kPastTheWall = 7, kDuel = 11;
+std::shared_ptr<MayhemLevel> freeKick(std::string title, std::string statement, int target, int variant) {
+  auto l = penalty(std::move(title), std::move(statement), target, false, variant == kPastTheWall);
+  std::static_pointer_cast<PenaltyLevel>(l)->freeKickVariant = variant;
   return l;
 }
 
@@ -62,16 +63,16 @@ std::vector<std::shared_ptr<const MayhemLevel>> build() {
       drill("Finishing", "Shoot the ball into the target"),
       penalty("Shoot-Out", "Win the penalty shoot-out", 3, false, false),
       drill("Long Pass", "Play a long pass to your teammate"),
-      freeKick("Over The Wall", "Score 3 of 10 free kicks past the wall", 3, true),
+      freeKick("Over The Wall", "Score 3 of 10 free kicks past the wall", 3, kPastTheWall),
       drill("Power Shot", "Shoot with the right power"),
-      penalty("Free Kick Wall", "Score 2 free kicks over the wall", 2, true, true),
+      freeKick("Free Kick Wall", "Score 2 free kicks over the wall", 2, kPastTheWall),
       drill("Sprint Run", "Run through every checkpoint"),
-      freeKick("Flick Duel", "Win the flick duel: outscore your rival in five free kicks each", 1, false),
+      freeKick("Flick Duel", "Win the flick duel: outscore your rival in five free kicks each", 1, kDuel),
       drill("Through Ball", "Pass between the defenders"),
       penalty("Pressure Kicks", "Score 4 penalties", 4, true, false),
       match("Hold The Lead", "Score 1 more goal to seal the win", 3600, 1, 0, 1),
       drill("Curve Shot", "Curl the ball into the top corner"),
-      penalty("Wall Master", "Score 3 free kicks over the wall", 3, true, true),
+      freeKick("Wall Master", "Score 3 free kicks over the wall", 3, kPastTheWall),
       match("Two Down", "Come back from 0-2 down: score 3 goals", 3000, 0, 2, 3),
       drill("Precision", "Hit every target in order"),
       match("Final Challenge", "Score 3 goals in the last half hour", 3600, 0, 0, 3),

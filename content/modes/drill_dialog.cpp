@@ -51,7 +51,9 @@ host::PrefabRef drillDialogTemplate() {
     d.rewardObject = &reward;
     addText(reward, "CoinsLabel", "COINS");
     d.CoinsEarned = &addText(reward, "CoinsEarned", "");
-    addButton(reward, "DoubleButton", "x2 WATCH AD").onClick.AddBinding(&root, "ShowRewardVideo");
+    // The doubled reward is paid when its ad's reward arrives.
+    d.doubleCoins = &addButton(reward, "DoubleButton", "x2 WATCH AD");
+    d.doubleCoins->onClick.AddBinding(&root, "ShowRewardedAd");
     host::Button& collect = addButton(root, "CollectButton", "COLLECT");
     d.GetRewardButton = &collect;
     d.rewardText = &addText(collect.gameObject(), "Amount", "");

@@ -8,6 +8,7 @@
 #include "host/log.h"
 #include "match/CoreGame.h"
 #include "match/CoreLevels.h"
+#include "modes/FreeKickManager.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/paneltyShootListener.h"
 #include "modes/uTutorialManager.h"
@@ -131,12 +132,14 @@ void PauseMenuListener::ResumeButtonClicked() {
   screens::close(*this);
 }
 
-// Restart plays again where the pause was opened: the shoot-out reloads the penalty scene.
+// Restart plays again where the pause was opened: the shoot-out reloads the penalty scene, the
+// free-kick challenge its own scene at the same level.
 void PauseMenuListener::RestartButtonClicked() {
   if (leaving_) return;
   leaving_ = true;
   host::Time::setTimeScale(1);
-  if (inShootOut()) ControllerScript::LoadPenaltyScene();
+  if (FreeKickManager::share) ControllerScript::LoadFreeKickScene();
+  else if (inShootOut()) ControllerScript::LoadPenaltyScene();
   else ControllerScript::LoadGamePlayScene();
 }
 

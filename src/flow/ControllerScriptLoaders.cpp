@@ -4,6 +4,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "modes/PenaltyLevel.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -103,7 +104,11 @@ void ControllerScript::LoadGamePlayScene() { LoadContentScene("Football_Match");
 void ControllerScript::LoadPenaltyScene() { LoadContentScene("PenaltyScene"); }
 void ControllerScript::LoadTrainingScene() { LoadContentScene("Training"); }
 void ControllerScript::LoadFreeKickScene() {
-  team2 = GameConstants::GetCurrentChallengeToPlay();
+  // The challenge's variant is read from the opponent index: the level names it.
+  const auto* factory = InstantiateMenuManager::mInstance.get();
+  const int index = GameConstants::GetCurrentChallengeToPlay();
+  if (factory && index >= 0 && index < static_cast<int>(factory->mayhemLevels.size()))
+    team2 = PenaltyLevel::freeKickVariantOf(factory->mayhemLevels[static_cast<size_t>(index)].get());
   LoadContentScene("FreeKickScene");
 }
 void ControllerScript::LoadLevelMenuScene() { loadAlone("MapScene"); }

@@ -46,6 +46,11 @@ const char* leadInName(CutSceneStates c) {
   }
 }
 
+KickOffRouting::Route drill(bool kickOff) {
+  if (kickOff) return cutScene(CutSceneStates::Training, KickOffRouting::Stadium::Saved);
+  return firstTimeOnly(CutSceneStates::Training, KickOffRouting::Scene::Training, keys::TrainingCutSceneShowed);
+}
+
 KickOffRouting::Route nowhere(std::string why) {
   KickOffRouting::Route r;
   r.why = std::move(why);
@@ -67,8 +72,7 @@ KickOffRouting::Route KickOffRouting::routeFor(Mode mode, std::optional<LevelKin
     case Mode::PENALTY:
       return cutScene(CutSceneStates::Penalty, kickOff ? Stadium::Saved : Stadium::None);
     case Mode::TRAINING:
-      if (kickOff) return cutScene(CutSceneStates::Training, Stadium::Saved);
-      return firstTimeOnly(CutSceneStates::Training, Scene::Training, keys::TrainingCutSceneShowed);
+      return drill(kickOff);
     case Mode::WORLDMAP:
       if (!levelKind) return nowhere("the challenge level to play is unknown");
       switch (*levelKind) {
@@ -78,8 +82,9 @@ KickOffRouting::Route KickOffRouting::routeFor(Mode mode, std::optional<LevelKin
         case LevelKind::Penalty:
           if (kickOff) return cutScene(CutSceneStates::Penalty, Stadium::Ground);
           return firstTimeOnly(CutSceneStates::Penalty, Scene::Penalty, keys::PenaltyCutSceneShowed);
+        // A drill of the map plays where the ladder plays it.
         case LevelKind::Training:
-          return nowhere("a training level of the challenge map is not started here");
+          return drill(kickOff);
       }
       break;
     default:

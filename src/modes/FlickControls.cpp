@@ -7,6 +7,7 @@
 #include "modes/GoalKeeperHorizontalFly.h"
 #include "modes/GoalKeeperInFlickSoccer.h"
 #include "modes/Shoot.h"
+#include "modes/Wall.h"
 
 void FlickControls::show(host::Ref<host::GameObject>& g, bool on) {
   if (g && g->activeSelf() != on) g->SetActive(on);
@@ -47,7 +48,10 @@ void FlickControls::describeSpot() {
   described_ = ball->spot();
   const int out = static_cast<int>(std::lround(-described_.z));
   const int side = static_cast<int>(std::lround(std::fabs(described_.x)));
-  shotInfo->setText(side == 0 ? host::str("Free kick ", out, " m out, in the middle")
-                              : host::str("Free kick ", out, " m out, ", side, " m ",
-                                          described_.x < 0 ? "left" : "right", " of the middle"));
+  std::string text = side == 0 ? host::str("Free kick ", out, " m out, in the middle")
+                               : host::str("Free kick ", out, " m out, ", side, " m ",
+                                           described_.x < 0 ? "left" : "right", " of the middle");
+  const Wall* wall = Wall::share.get();
+  if (wall && wall->gameObject().activeInHierarchy()) text += host::str(", a wall of ", wall->members.size(), " in front");
+  shotInfo->setText(text);
 }

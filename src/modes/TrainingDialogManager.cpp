@@ -227,10 +227,18 @@ void TrainingDialogManager::leave(const std::function<void()>& action, bool inte
 void TrainingDialogManager::LeftButtonFunction() { leave(leftButtonAction, true); }
 void TrainingDialogManager::RightButtonFunction() { leave(rightActionButton, false); }
 
-void TrainingDialogManager::GetReward() {
-  if (collecting_) return;
-  collecting_ = true;
+bool TrainingDialogManager::payOnce() {
+  if (rewardPaid_) return false;
+  rewardPaid_ = true;
+  stopListening();
   if (GetRewardButton) GetRewardButton->setInteractable(false);
+  show(doubleCoins, false);
+  return true;
+}
+
+void TrainingDialogManager::GetReward() {
+  // While a rewarded ad for the doubled reward plays, its answer decides.
+  if (paying_ == &TrainingDialogManager::GaveRewardAfterAd || !payOnce()) return;
   auto* factory = InstantiateMenuManager::mInstance.get();
   if (!factory) {
     CoinLedger::change(GameConstants::challengeReward, "drill reward");
@@ -266,6 +274,12 @@ void TrainingDialogManager::listen(void (TrainingDialogManager::*paid)()) {
   AdController::noRewardedVideoMethod.add(this, &TrainingDialogManager::cancelReward);
 }
 
+// Listens before asking: the ad service may answer (no ad, say) within the request.
+void TrainingDialogManager::ask(void (TrainingDialogManager::*paid)()) {
+  listen(paid);
+  if (!askForRewardedAd()) stopListening();
+}
+
 void TrainingDialogManager::stopListening() {
   if (paying_) AdController::gaveRewardMethod.remove(this, paying_);
   paying_ = nullptr;
@@ -273,25 +287,36 @@ void TrainingDialogManager::stopListening() {
   AdController::noRewardedVideoMethod.remove(this, &TrainingDialogManager::cancelReward);
 }
 
+// The doubled reward replaces the 20: once its coins have landed the dialog leads on as after a collect.
 void TrainingDialogManager::doubleReward(host::Transform* from) {
   auto* factory = InstantiateMenuManager::mInstance.get();
-  if (factory) factory->ShowAndDragCoins(kDoubleReward, from, nullptr, nullptr, false, true, "drill reward doubled");
-  else CoinLedger::change(kDoubleReward, "drill reward doubled");
+  if (!factory) {
+    CoinLedger::change(kDoubleReward, "drill reward doubled");
+    OnCoinsCompleted();
+    return;
+  }
+  host::Ref<TrainingDialogManager> self(this);
+  factory->ShowAndDragCoins(kDoubleReward, from, nullptr, [self] {
+    if (self) self->OnCoinsCompleted();
+  }, false, true, "drill reward doubled");
 }
 
 void TrainingDialogManager::ShowRewardedAd() {
-  if (!askForRewardedAd()) return;
-  listen(&TrainingDialogManager::GaveRewardAfterAd);
+  if (rewardPaid_ || paying_) return;
+  ask(&TrainingDialogManager::GaveRewardAfterAd);
 }
 
 void TrainingDialogManager::GaveRewardAfterAd() {
   stopListening();
+  if (!payOnce()) return;
   isWatchedAd = true;
   doubleReward(coinspawner.get());
 }
 
 void TrainingDialogManager::ShowRewardVideo() {
+  if (rewardPaid_ || paying_) return;
   if (host::Prefs::GetInt(keys::FreeCoinsRewardTrainingDouble, 0) == 1) {
+    if (!payOnce()) return;
     host::Prefs::SetInt(keys::FreeCoinsRewardTrainingDouble, 0);
     host::Prefs::Save();
     host::GameObject* pressed = host::EventSystem::currentSelectedGameObject();
@@ -299,8 +324,7 @@ void TrainingDialogManager::ShowRewardVideo() {
     return;
   }
   if (!host::FindWithTag("UI")) return;
-  if (!askForRewardedAd()) return;
-  listen(&TrainingDialogManager::OnRewardeComplete);
+  ask(&TrainingDialogManager::OnRewardeComplete);
 }
 
 void TrainingDialogManager::OnRewardeComplete() {
@@ -329,8 +353,7 @@ void TrainingDialogManager::SkipLevel() {
 
 void TrainingDialogManager::SkipLevelByAd() {
   if (!ads()) return;
-  if (!askForRewardedAd()) return;
-  listen(&TrainingDialogManager::GaveReward);
+  ask(&TrainingDialogManager::GaveReward);
 }
 
 void TrainingDialogManager::GaveReward() {

@@ -38,6 +38,7 @@ class TrainingDialogManager : public host::Behaviour {
   host::Ref<host::Slider> playerLevel;
   host::Ref<host::Text> summaryPlayerCurrentLevel, summaryPlayerNextLevel, rewardText, skipAmntText;
   host::Ref<host::Button> LeftButton, RightButton, GetRewardButton, rewardOkButton, skipLevelButton, skipByAd;
+  host::Ref<host::Button> doubleCoins;  // the doubled reward's button; gone once the reward is paid
   host::Ref<host::GameObject> RewardedDialog;
   bool isSliderAnim = false;
   float sliderAnimSpeed = 1.5f;
@@ -80,14 +81,17 @@ class TrainingDialogManager : public host::Behaviour {
   void leave(const std::function<void()>& action, bool interstitial);
   // The rewarded ad's handlers: the one paying, and the cancel that removes them all.
   void listen(void (TrainingDialogManager::*paid)());
+  void ask(void (TrainingDialogManager::*paid)());
   void stopListening();
   void cancelReward() { stopListening(); }
   host::Routine skipCountdown();
   host::Routine rankAnimation(float maxLimit);
   void doubleReward(host::Transform* from);
+  // The one payment of a won drill: false when it has been paid already.
+  bool payOnce();
   void (TrainingDialogManager::*paying_)() = nullptr;
   bool left_ = false;             // a main or skip button has acted: the dialog is closing
-  bool collecting_ = false;       // the reward has been asked for
+  bool rewardPaid_ = false;       // the reward (20, or 40 after an ad) is on its way
   host::Ref<host::GameObject> insufficient_;  // the insufficient-coins dialog opened by a skip
   bool awaitingInsufficient_ = false;
 };

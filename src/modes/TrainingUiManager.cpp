@@ -59,8 +59,8 @@ TrainingUiManager::TrainingUiManager() {
 void TrainingUiManager::Start() {
   show(challengeModeControls, false);
   if (powerImageFiller) powerImageFiller->setFillAmount(0);
-  if (TeamFlagSelection::playerNames[0].empty() && !ControllerScript::team1Name.empty())
-    TeamFlagSelection::loadSquadOf(ControllerScript::team1Name);
+  // The squad of the player's team, as a match reads it: a drill started from the menus has no versus screen.
+  if (!ControllerScript::team1Name.empty()) TeamFlagSelection::loadSquadOf(ControllerScript::team1Name);
   if (playerNameText) playerNameText->setText(TeamFlagSelection::playerNames[0]);
   if (auto* factory = InstantiateMenuManager::mInstance.get(); factory && teamFlagImg)
     for (auto& flag : factory->flagsSprites)

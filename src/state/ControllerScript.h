@@ -94,8 +94,8 @@ class ControllerScript : public host::Behaviour {
   static void LoadGamePlayScene();
   static void LoadPenaltyScene();
   static void LoadTrainingScene();
-  // The free-kick scene for the current ladder level; its variant follows the level's place in the
-  // ladder (the opponent index), from the ladder and from the world map alike.
+  // The free-kick scene for the current ladder level; the level names its variant (the opponent
+  // index), from the ladder and from the world map alike.
   static void LoadFreeKickScene();
   // Scenes loaded alone, asynchronously.
   static void LoadLevelMenuScene();

@@ -25,13 +25,18 @@ class PracticeRuns : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  // Runs a script in fast mode on stored progress of these unlocked challenges; the output.
-  std::string play(const std::string& script, int unlocked, int& status) {
+  // Runs a script in fast mode on stored progress of these unlocked challenges (and, from 0, the
+  // challenge chosen last); the output.
+  std::string play(const std::string& script, int unlocked, int& status, const std::string& options = "",
+                   int current = -1) {
     fs::create_directories(dir / "data");
-    std::ofstream(dir / "data" / "prefs.txt") << "# football preferences 1\ni\tChallengeUnlockedLevel\t" << unlocked
-                                              << "\ni\tChallenge\t1\nend\n";
+    std::ofstream prefs(dir / "data" / "prefs.txt");
+    prefs << "# football preferences 1\ni\tChallengeUnlockedLevel\t" << unlocked << "\ni\tChallenge\t1\n";
+    if (current >= 0) prefs << "i\tCurrenrChallenge\t" << current << "\n";
+    prefs << "end\n";
+    prefs.close();
     std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 --data-dir '" +
+    const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' --fast --seed 3 " + options + " --data-dir '" +
                             (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
                             (dir / "out.txt").string() + "' 2>&1";
     const int raw = std::system(cmd.c_str());
@@ -93,6 +98,37 @@ TEST_F(PracticeRuns, DrillFromTheLadderThroughSuccessToTheRewardAndBack) {
                       "screen opened: TrainingLevelsSelection", "  button Level3\n"});
 }
 
+TEST_F(PracticeRuns, AWonDrillPaysTwentyOrFortyAfterAnAdOnceHoweverOftenItsButtonsAreTapped) {
+  // Double and collect tapped again and again, during the ad and after it.
+  const std::string script =
+      "wait 15\nclick ChallengesButton\nwait 2\nclick Level2\nwait 2\nclick NextButton\nwait 2\nclick StartButton\n"
+      "until GOALS 60\nwait 4\nexpect Tyler Brooks\nexpect USA\n"
+      "hold PassButton 0.22\nuntil CONTINUE 10\nclick ContinueButton\nwait 1\nhold PassButton 0.22\nuntil COLLECT 10\n"
+      "click DoubleButton\nclick-if DoubleButton\nclick-if CollectButton\nwait 4\nclick-if NoAdsOkButton\n"
+      "click-if CollectButton\nclick-if CollectButton\nclick-if DoubleButton\nwait 4\n"
+      "click-if CollectButton\nclick-if DoubleButton\nscreen\n";
+  struct Case {
+    const char* ads;
+    const char* paid;
+  };
+  for (Case c : {Case{"grant", "coins +40 drill reward doubled -> 90"}, Case{"skip", "coins +20 drill reward -> 70"},
+                 Case{"none", "coins +20 drill reward -> 70"}}) {
+    SCOPED_TRACE(c.ads);
+    fs::remove_all(dir / "data");
+    int status = 0;
+    std::string out = play(script, 2, status, std::string("--ads ") + c.ads);
+    EXPECT_EQ(status, 0) << out;
+    const size_t paid = out.find("[debug] coins +");
+    ASSERT_NE(paid, std::string::npos) << out;
+    EXPECT_EQ(out.compare(paid + 8, std::string(c.paid).size(), c.paid), 0) << out;
+    EXPECT_EQ(out.find("[debug] coins ", paid + 1), std::string::npos) << "paid once\n" << out;
+    const std::string last = out.substr(out.rfind("screen ChallengeInGameDialogue"));
+    EXPECT_EQ(last.find("button DoubleButton"), std::string::npos) << last;
+    EXPECT_EQ(last.find("button CollectButton"), std::string::npos) << last;
+    EXPECT_NE(last.find("button RightButton"), std::string::npos) << last;
+  }
+}
+
 TEST_F(PracticeRuns, WorldMapFromTheModeSelectThroughAnOpenCountryToTheVersusScreen) {
   const std::string script =
       "until PLAY 30\nclick PlayButton\nwait 0.5\nclick WorldMapButton\nwait 1\nclick America\nclick 1\n"
@@ -103,6 +139,55 @@ TEST_F(PracticeRuns, WorldMapFromTheModeSelectThroughAnOpenCountryToTheVersusScr
   expectInOrder(out, {"screen opened: MainMenu", "click MainMenu/WorldMapButton", "screen opened: WorldMap",
                       "click WorldMap/Scroller/Map/1", "click WorldMap/DialogPopup/PlayButton",
                       "screen closed: WorldMap", "screen opened: VersusMenu", "button KickOffButton"});
+}
+
+TEST_F(PracticeRuns, ALevelOfEveryKindStartsFromTheWorldMapAndPlaysToItsEndScreen) {
+  std::string shootOut, flicks;
+  for (const char* aim : {"0 1", "1500 0", "0 1", "-1500 0", "0 1"})
+    shootOut += std::string("until Swipe to aim 20\ndrag ShotPanel ") + aim + " 0.2\nclick KickButton\n";
+  for (int i = 0; i < 10; ++i) flicks += "until Swipe up on the ball 40\ndrag ShotPanel 0 520 0.4\n";
+  struct Case {
+    const char* kind;
+    int current;  // the ladder's level chosen last, which the map plays
+    std::string play, options;
+    std::vector<std::string> road;
+  };
+  const Case cases[] = {
+      {"drill", 1,
+       "until GOALS 60\nwait 4\nhold PassButton 0.22\nuntil CONTINUE 10\nclick ContinueButton\nwait 1\n"
+       "hold PassButton 0.22\nuntil COLLECT 10\nclick CollectButton\nwait 4\nclick RightButton\nwait 3\n",
+       "",
+       {"Kick-off: the training lead-in", "scene loaded: Training (merged into Environment)",
+        "screen opened: ChallengeInGameDialogue", "coins +20 drill reward", "screen opened: TrainingLevelsSelection"}},
+      {"penalty", 2, shootOut + "until WINNER 20\n", "",
+       {"Kick-off: the penalty lead-in", "scene loaded: PenaltyScene (merged into Environment)",
+        "screen opened: CollectCoins"}},
+      {"match", 3,
+       "until SCORE 1 GOAL 60\nclick StartButton\nwait 0.5\nclick StartButton\nuntil Attacks: 200\nwait 1\n"
+       "click ContinueButton\nuntil COLLECT|END MATCH 30\n",
+       "--autoplay",
+       {"Kick-off: the entrance lead-in", "scene loaded: Football_Match (merged into Environment)",
+        "screen opened: SummaryMenu", "screen opened: MatchEndQuick"}},
+      {"free kick", 7, flicks + "until COLLECT|CONTINUE 15\n", "",
+       {"Kick-off: the penalty lead-in", "scene loaded: FreeKickScene (merged into Environment)",
+        "screen opened: MatchEndQuick"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    fs::remove_all(dir / "data");
+    const std::string script =
+        "until PLAY 30\nclick PlayButton\nwait 0.5\nclick WorldMapButton\nwait 1\nclick America\nclick 1\n"
+        "expect TRAINING LEVEL-" + std::to_string(c.current + 1) + "\nclick PlayButton\nwait 0.5\nclick KickOffButton\n" +
+        c.play;
+    int status = 0;
+    std::string out = play(script, c.current + 1, status, c.options, c.current);
+    EXPECT_EQ(status, 0) << out;
+    std::vector<std::string> road = {"screen opened: WorldMap", "click WorldMap/DialogPopup/PlayButton",
+                                     "screen opened: VersusMenu", "click VersusMenu/KickOffButton"};
+    road.insert(road.end(), c.road.begin(), c.road.end());
+    expectInOrder(out, road);
+    EXPECT_EQ(out.find("goes nowhere"), std::string::npos) << out;
+  }
 }
 
 TEST_F(PracticeRuns, FreeKickLevelFromTheLadderThroughTenFlicksToItsEndScreen) {
@@ -120,4 +205,44 @@ TEST_F(PracticeRuns, FreeKickLevelFromTheLadderThroughTenFlicksToItsEndScreen) {
   const bool won = out.find("[debug] you win") != std::string::npos;
   EXPECT_NE(won || out.find("[debug] you lose") != std::string::npos, false) << out;
   EXPECT_NE(out.find(won ? "screen opened: CollectCoins" : "screen opened: MatchEndQuick"), std::string::npos) << out;
+}
+
+TEST_F(PracticeRuns, TheFreeKickChallengesRestartReloadsItsOwnSceneAtTheSameLevel) {
+  const std::string script =
+      "wait 15\nclick ChallengesButton\nwait 2\nclick Level8\nwait 2\nclick KickOffButton\n"
+      "until Swipe up on the ball 40\nexpect a wall of 4 in front\ndrag ShotPanel 0 520 0.4\nwait 3\nclick PauseButton\n"
+      "wait 1\nexpect Score 3 of 10 free kicks past the wall\nclick RestartButton\nuntil Swipe up on the ball 40\n"
+      "expect a wall of 4 in front\ndrag ShotPanel 0 520 0.4\nwait 3\nclick PauseButton\nwait 1\n"
+      "expect Score 3 of 10 free kicks past the wall\n";
+  int status = 0;
+  std::string out = play(script, 8, status);
+  EXPECT_EQ(status, 0) << out;
+  expectInOrder(out, {"scene loaded: FreeKickScene (merged into Environment)", "a wall of 4 in front",
+                      "click PauseMenu/RestartButton", "scene loaded: FreeKickScene (merged into Environment)",
+                      "a wall of 4 in front", "drag FreeKickInput/ShotPanel by 0 520", "screen opened: PauseMenu"});
+  EXPECT_EQ(out.find("Football_Match"), std::string::npos) << out;
+}
+
+TEST_F(PracticeRuns, TheLevelsThatPromiseFreeKicksOverAWallArePlayedPastAWallToTheirTarget) {
+  // The same ten straight flicks score twice: enough for the level asking two, not for the one asking three.
+  struct Case {
+    const char *card, *statement, *end;
+  };
+  for (Case c : {Case{"Level10", "Score 2 free kicks over the wall", "screen opened: CollectCoins"},
+                 Case{"Level17", "Score 3 free kicks over the wall", "screen opened: MatchEndQuick"}}) {
+    SCOPED_TRACE(c.card);
+    fs::remove_all(dir / "data");
+    std::string script = std::string("wait 15\nclick ChallengesButton\nwait 2\nclick ") + c.card +
+                         "\nwait 2\nclick KickOffButton\nuntil Swipe up on the ball 40\nexpect a wall of 4 in front\n"
+                         "click PauseButton\nwait 1\nexpect " + c.statement + "\nclick ResumeButton\n";
+    for (int i = 0; i < 10; ++i) script += "until Swipe up on the ball 40\ndrag ShotPanel 0 520 0.4\n";
+    script += "until COLLECT|CONTINUE 15\n";
+    int status = 0;
+    std::string out = play(script, 17, status);
+    EXPECT_EQ(status, 0) << out;
+    expectInOrder(out, {"scene loaded: FreeKickScene (merged into Environment)", "a wall of 4 in front",
+                        "Player scored: 2-0", c.end});
+    EXPECT_EQ(out.find("PenaltyScene"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Player scored: 3-0"), std::string::npos) << out;
+  }
 }

@@ -179,20 +179,62 @@ TEST_F(DrillDialog, RankNumbersStopAtSixteen) {
   }
 }
 
-TEST_F(DrillDialog, DoubledRewardByAnAdIsKeptAndPaidOnceAtTheNextPress) {
+TEST_F(DrillDialog, AWonDrillPaysTwentyOrFortyAfterAnAdOnceWhateverIsTapped) {
+  struct Case {
+    host::AdStandInMode ads;
+    const char* taps;  // D the double button, C collect; a frame between taps, 300 after a D
+    int paid;
+  };
+  using M = host::AdStandInMode;
+  for (Case c : {Case{M::Grant, "DD", 40}, Case{M::Grant, "DDCC", 40}, Case{M::Grant, "CD", 20},
+                 Case{M::Skip, "DDCC", 20}, Case{M::None, "DDC", 20}, Case{M::Skip, "D", 0}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.ads) << " " << c.taps);
+    fresh();
+    host::setAdStandInMode(c.ads);
+    start(kShortPass);
+    playTo(Status::SUCCESS);
+    const size_t handlers = AdController::gaveRewardMethod.count();
+    const int before = CoinLedger::balance();
+    for (const char* t = c.taps; *t; ++t) {
+      if (host::Button* b = button(*t == 'D' ? "DoubleButton" : "CollectButton")) b->Press();
+      frames(*t == 'D' ? 300 : 1);
+    }
+    frames(240);
+    EXPECT_EQ(CoinLedger::balance(), before + c.paid);
+    EXPECT_EQ(AdController::gaveRewardMethod.count(), handlers) << "no handler is left waiting";
+    if (c.paid == 0) {
+      EXPECT_TRUE(active("CollectButton")) << "a skipped ad leaves the collect";
+      continue;
+    }
+    EXPECT_FALSE(active("DoubleButton"));
+    EXPECT_FALSE(active("CollectButton"));
+    EXPECT_TRUE(active("LeftButton"));
+    EXPECT_TRUE(active("RightButton"));
+    auto* d = host::FindObjectOfType<TrainingDialogManager>();
+    ASSERT_NE(d, nullptr);
+    d->GetReward();
+    d->ShowRewardedAd();
+    d->GaveRewardAfterAd();
+    frames(300);
+    EXPECT_EQ(CoinLedger::balance(), before + c.paid) << "paid once";
+  }
+}
+
+TEST_F(DrillDialog, TheKeptDoubledRewardIsPaidAtTheNextPressInsteadOfTheTwenty) {
   host::setAdStandInMode(host::AdStandInMode::Grant);
   start(kShortPass);
   playTo(Status::SUCCESS);
-  size_t handlers = AdController::gaveRewardMethod.count();
-  button("DoubleButton")->Press();
-  button("DoubleButton")->Press();
-  EXPECT_EQ(AdController::gaveRewardMethod.count(), handlers + 1) << "one handler, however often it is pressed";
-  int before = CoinLedger::balance();
+  auto* d = host::FindObjectOfType<TrainingDialogManager>();
+  ASSERT_NE(d, nullptr);
+  const int before = CoinLedger::balance();
+  d->ShowRewardVideo();
   frames(300);
   EXPECT_EQ(host::Prefs::GetInt("FreeCoinsReward_Training_Double", 0), 1);
   EXPECT_EQ(CoinLedger::balance(), before) << "kept for the next press";
-  EXPECT_EQ(AdController::gaveRewardMethod.count(), handlers);
-  button("DoubleButton")->Press();
+  d->ShowRewardVideo();
+  d->ShowRewardVideo();
+  frames(240);
+  d->GetReward();
   frames(240);
   EXPECT_EQ(CoinLedger::balance(), before + 40);
   EXPECT_EQ(host::Prefs::GetInt("FreeCoinsReward_Training_Double", 0), 0);

@@ -15,13 +15,17 @@ struct FreeKickRoute : PracticeFixture {
 };
 }  // namespace
 
-TEST_F(FreeKickRoute, TheFreeKickLevelsSitWhereTheirVariantIsWhatTheyAsk) {
+TEST_F(FreeKickRoute, EveryLevelThatPromisesFreeKicksPlaysTheVariantItAsks) {
   for (int i = 0; i < ChallengeLadder::size(); ++i) {
     const MayhemLevel* level = ChallengeLadder::at(i);
-    EXPECT_EQ(PenaltyLevel::playsFreeKick(level), i == 7 || i == 11) << i;
+    SCOPED_TRACE(level->statement);
+    const bool wall = level->statement.find("wall") != std::string::npos;
+    const bool duel = level->statement.find("duel") != std::string::npos;
+    EXPECT_EQ(PenaltyLevel::freeKickVariantOf(level), wall ? 7 : duel ? 11 : 0);
+    if (auto* p = dynamic_cast<const PenaltyLevel*>(level)) {
+      EXPECT_EQ(p->freekickHurdles, wall);
+    }
   }
-  EXPECT_TRUE(dynamic_cast<const PenaltyLevel*>(ChallengeLadder::at(7))->freekickHurdles) << "past a wall";
-  EXPECT_FALSE(PenaltyLevel::playsFreeKick(ChallengeLadder::at(2))) << "a penalty level stays a penalty";
 }
 
 TEST_F(FreeKickRoute, AFreeKickLevelLeadsInLikeAPenaltyIntoItsOwnSceneWithItsVariant) {
@@ -42,4 +46,9 @@ TEST_F(FreeKickRoute, AFreeKickLevelLeadsInLikeAPenaltyIntoItsOwnSceneWithItsVar
   for (int i = 0; i < 500 && !host::Find("FreeKickInput"); ++i) step();
   ASSERT_TRUE(host::Find("FreeKickInput"));
   EXPECT_EQ(ControllerScript::team2, 7) << "the variant follows the level, not the map's country";
+  // A later wall level plays the same variant.
+  GameConstants::SetCurrentChallengeToPlay(16);
+  ControllerScript::team2 = 16;
+  ControllerScript::LoadFreeKickScene();
+  EXPECT_EQ(ControllerScript::team2, 7);
 }
