@@ -28,6 +28,20 @@ host::Ref<Ball> Ball::share;
 namespace {
 bool trainingMode() { return GameModeManager::mode == GameModeManager::GameMode::TRAINING; }
 bool stickOffCentre(const Ball& b) { return b.fHorizontal != 0 || b.fVertical != 0; }
+// +1 for the player's side (footballers and keeper), -1 for the opponents', 0 for anybody else.
+int sideOf(const GameObject* g) {
+  if (!g) return 0;
+  if (g->CompareTag("PlayerTeam1") || g->CompareTag("GoalKeeper")) return 1;
+  if (g->CompareTag("OponentTeam") || g->CompareTag("GoalKeeper_Opponent")) return -1;
+  return 0;
+}
+// A footballer who takes the ball in open play from the other side's last holder wins it.
+void logBallWon(const CoreGame* game, GameObject* holder, GameObject* last) {
+  if (!game || game->state != CoreGame::PLAYING || holder == last) return;
+  const Player* p = Player::of(holder);
+  if (!p || sideOf(last) != -sideOf(holder) || sideOf(holder) == 0) return;
+  host::Log::Debug(host::str("ball won ", p->sideLabel(), " by ", holder->name(), " from ", last->name()));
+}
 }  // namespace
 
 Ball::Ball() = default;
@@ -96,6 +110,7 @@ void Ball::Update() {
   if (p.y < -0.2f) t.setPosition({p.x, 0.09f, p.z});
 
   if (owner) {
+    logBallWon(game, owner.get(), lastBallOwner.get());
     lastBallOwner = owner;
     if (!owner->activeInHierarchy()) owner = nullptr;
   }

@@ -132,7 +132,7 @@ void CoreGame::stepCorner() {
   GameObject* line = cornerTrigger.get();
   if (GameConstants::TutorialOnHai || (tagged(line, "Corner_opponent") && tagged(who, "PlayerTeam1")) ||
       (tagged(line, "Corner_own") && tagged(who, "OponentTeam"))) {
-    host::Log::Debug("Goal kick");
+    host::Log::Debug(tagged(line, "Corner_opponent") ? "Goal kick for the opponents" : "Goal kick for the player's side");
     state = GOAL_KICK;
     return;
   }

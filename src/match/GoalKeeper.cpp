@@ -34,6 +34,11 @@ namespace {
 constexpr const char* kStateNames[GoalKeeper::kStateCount] = {
     "RESTING", "GO_ORIGIN_GOALKEEPER", "GO_ON_SPOT", "STOLE_BALL", "PICK_BALL",
     "GET_BALL", "PASS_HAND", "JUMP", "STRAIGHT", "GOAL_KICK"};
+// A dive that meets the shot: "catch" or "parry".
+void logSave(const host::GameObject& keeper, const char* how) {
+  host::Log::Debug(host::str("keeper save ", keeper.CompareTag("GoalKeeper") ? "(player's side) " : "(opponents) ",
+                             keeper.name(), ": ", how));
+}
 }
 
 const char* GoalKeeper::stateName(int s) { return s >= 0 && s < kStateCount ? kStateNames[s] : "?"; }
@@ -445,11 +450,13 @@ void GoalKeeper::OnCollisionEnter(const host::Collision& c) {
   if (despeje || !rb) return;
   if (state == JUMP) {
     despeje = speed <= 5;
+    logSave(gameObject(), despeje ? "catch" : "parry");
     Vector3 h = coreGame ? coreGame->ballvelocity * 0.5f : Vector3{};
     Vector3 n = c.contactCount() > 0 ? c.GetContact(0).normal.normalized() : Vector3{};
     rb->setVelocity(h - n * (2 * Vector3::Dot(h, n)));
   } else if (state == STRAIGHT) {
     despeje = true;
+    logSave(gameObject(), "catch");
   }
 }
 

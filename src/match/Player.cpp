@@ -91,6 +91,8 @@ Player::Player() {
 
 bool Player::isOwn() const { return CompareTag("PlayerTeam1"); }
 
+const char* Player::sideLabel() const { return isOwn() ? "(player's side)" : "(opponents)"; }
+
 void Player::Awake() {
   MoveNow.add(this, &Player::activePlayerToMove);
   coreGame = CoreGame::inGame.get();
@@ -461,6 +463,7 @@ void Player::stepStealBall() {
       playAnimation(params().action, 3);
       if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playSkitSound();
       SetState(TACKLE);
+      host::Log::Debug(host::str("slide tackle ", sideLabel(), " ", name()));
     }
   } else if (!isOwn() && !holder) {
     if (PlayerAndBallDistance <= 0.4f) {

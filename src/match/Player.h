@@ -165,6 +165,8 @@ class Player : public host::Behaviour {
     state = s;
   }
   bool isOwn() const;  // tagged "PlayerTeam1"
+  // "(player's side)" or "(opponents)", for log lines.
+  const char* sideLabel() const;
 
   // --- animation ---
   // Sets the bool animName; for "action" the float "BlendAction" := blendValue and the trigger

@@ -144,6 +144,7 @@ void Player::Case_Controlling() {
       if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playSkitSound();
       playAnimation(id.action, 3);
       SetState(TACKLE);
+      host::Log::Debug(host::str("slide tackle ", sideLabel(), " ", name()));
       ball->pressiPhonePassButton = false;
     } else {
       SetState(MOVE_AUTOMATIC);

@@ -1,5 +1,6 @@
 #include "modes/GoalKeeperPanelty.h"
 
+#include "host/log.h"
 #include "state/GameConstants.h"
 
 void GoalKeeperPanelty::Awake() {
@@ -13,4 +14,8 @@ void GoalKeeperPanelty::setKeeperPositions() {
   if (CompareTag("GoalKeeper")) p.z += (50 - GameConstants::PLAYER_DEFENCE_VALUE) / 100;
   else p.z += (50 - GameConstants::ENEMY_DEFENCE_VALUE) / -100;
   transform().setPosition(p);
+}
+
+void GoalKeeperPanelty::OnCollisionEnter(const host::Collision& c) {
+  if (c.gameObject && c.gameObject->CompareTag("Ball")) host::Log::Debug(host::str("Penalty ball touched by ", name()));
 }

@@ -11,6 +11,8 @@ class GoalKeeperPanelty : public host::Behaviour {
   host::Ref<host::CapsuleCollider> capsuleCollider;
 
   void Awake() override;
+  // Logs the ball's touch, so that a kick it kept out is told from a miss.
+  void OnCollisionEnter(const host::Collision& c) override;
   // Moves the keeper along the world z axis by the defence skill of its side.
   void setKeeperPositions();
 };

@@ -23,6 +23,7 @@ void PaneltyGoal::OnTriggerEnter(host::Collider& other) {
     if (!OurGoal) host::Log::Debug("Penalty goal of the player");
     OurGoal = true;
   } else if (kicker && kicker->CompareTag("OponentTeam")) {
+    if (!OponentGoal) host::Log::Debug("Penalty goal of the opponent");
     OponentGoal = true;
   }
   if (CoreLevels* level = CoreLevels::instance.get()) level->CheckForMayhemComplete();

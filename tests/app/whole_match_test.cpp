@@ -119,17 +119,32 @@ TEST_F(WholeMatch, EightSeedsFromHomeToHomeAndOneSeedTwice) {
                           FOOTBALL_TEST_DIR + "/../scripts/soak.sh' 8 1 >'" + (dir / "soak.out").string() +
                           "' 2>&1";
   const int raw = std::system(cmd.c_str());
-  const std::string line = readFile(dir / "soak.out");
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << line;
+  const std::string soak = readFile(dir / "soak.out");
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << soak;
+  // The match's character per match, then the summary as the last line.
+  const std::string line = soak.substr(soak.rfind('\n', soak.size() - 2) + 1);
   std::smatch m;
   ASSERT_TRUE(std::regex_search(line, m,
                                 std::regex("^soak: 8 matches, ([0-9]+) wins / ([0-9]+) draws / ([0-9]+) losses, "
-                                           "[0-9]+\\.[0-9]{2} goals per match, 0 error lines, 0 hangs, 0 crashes\n$")))
-      << line;
+                                           "([0-9]+\\.[0-9]{2}) goals per match, 0 error lines, 0 hangs, 0 crashes\n$")))
+      << soak;
   EXPECT_EQ(std::stoi(m[1]) + std::stoi(m[2]) + std::stoi(m[3]), 8) << line;
+  std::smatch goals;
+  ASSERT_TRUE(std::regex_search(soak, goals, std::regex("\n  goals +([0-9.]+) +([0-9.]+)\n"))) << soak;
+  EXPECT_NEAR(std::stod(goals[1]) + std::stod(goals[2]), std::stod(m[4]), 0.011) << "both count the full-time scores";
+  for (std::string row : {"corners", "throw-ins", "goal kicks", "passes", "shots", "slide tackles", "balls won",
+                          "keeper saves"}) {
+    const std::regex figures("\n  " + row + " +[0-9]+\\.[0-9]{2} +[0-9]+\\.[0-9]{2}\n");
+    EXPECT_TRUE(std::regex_search(soak, figures)) << row << "\n" << soak;
+  }
+  std::smatch shootOuts;
+  const std::regex shootOutLine("\nshoot-outs ([0-9]+), saves per shoot-out [^\n]*: [0-9.]+ / [0-9.]+\n");
+  ASSERT_TRUE(std::regex_search(soak, shootOuts, shootOutLine)) << soak;
+  EXPECT_EQ(shootOuts[1], m[2]) << "a shoot-out after each draw";
 
   std::map<std::string, int> seen;  // each seed's output, to tell the matches apart
   std::vector<std::string> scores;
+  int ownPasses = 0;
   for (int seed = 1; seed <= 8; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const fs::path d = keep / std::to_string(seed);
@@ -153,7 +168,13 @@ TEST_F(WholeMatch, EightSeedsFromHomeToHomeAndOneSeedTwice) {
     EXPECT_NE(out.find("screen opened: MatchEndQuick"), std::string::npos);
     EXPECT_TRUE(readFile(d / "err").empty()) << readFile(d / "err");
     ++seen[out];
+    const std::string pass = "] pass (player's side) ";
+    for (size_t at = out.find(pass); at != std::string::npos; at = out.find(pass, at + 1)) ++ownPasses;
   }
+  std::smatch passes;
+  ASSERT_TRUE(std::regex_search(soak, passes, std::regex("\n  passes +([0-9.]+) +([0-9.]+)\n"))) << soak;
+  EXPECT_NEAR(std::stod(passes[1]), ownPasses / 8.0, 0.006) << "the player's side's pass lines of the eight runs";
+  EXPECT_GT(ownPasses, 0);
   EXPECT_EQ(seen.size(), 8u) << "every seed plays a match of its own";
   EXPECT_GT(std::set<std::string>(scores.begin(), scores.end()).size(), 1u) << "results differ between seeds";
 
