@@ -3,6 +3,7 @@
 
 #include "competitions/wcEndMatchSummary.h"
 #include "competitions/wcGroupStage.h"
+#include "competitions/wcKnockOutStage.h"
 #include "competitions_fixture.h"
 #include "flow/MenuManager.h"
 #include "host/log.h"
@@ -199,6 +200,28 @@ TEST_F(WorldCup, QualificationFollowsGroupAPointsWithTiesToThePlayer) {
       if (host::GameObject* o = host::Find(root)) host::Destroy(o);
     frame();
   }
+}
+
+// Every group's top two, in points order with ties in cup order, reach the bracket's eight slots.
+TEST_F(WorldCup, EachGroupSendsItsWinnerAndRunnerUpToTheBracket) {
+  open("WorldcupMenu");
+  host::Destroy(host::Find("WorldcupMenu"));
+  frame();
+  // Cup order: A USA Belgium Japan Saudi Arabia, B Mexico Denmark Australia France,
+  // C Switzerland Croatia Canada Germany, D Spain Portugal South Korea Argentina.
+  const int points[16] = {4, 6, 2, 0, 0, 2, 6, 4, 6, 0, 0, 4, 2, 6, 2, 0};
+  for (int i = 0; i < 16; ++i) GameConstants::wcPlayingTeams[i].pointss = points[i];
+  GameConstants::wcMatchNumber = 3;
+  open("WorldcupMenu");
+  ASSERT_TRUE(press("GroupNextButton"));
+  ASSERT_TRUE(confirmAlert());
+  auto* bracket = screen<wcKnockOutStage>();
+  ASSERT_TRUE(bracket);
+  std::vector<std::string> shown;
+  for (auto& slot : bracket->qualifiers) shown.push_back(wcKnockOutStage::slotName(slot.get()));
+  // Winners of A to D, then runners-up of A to D; the player's team holds group A's first slot.
+  EXPECT_EQ(shown, (std::vector<std::string>{"USA", "Australia", "Switzerland", "Portugal", "Belgium", "France",
+                                             "Germany", "Spain"}));
 }
 
 TEST_F(WorldCup, AfterTheNoticeTheBracketOpensAtOnce) {
