@@ -51,45 +51,100 @@ struct SetPieces : MatchFixture {
 
 }  // namespace
 
-TEST_F(SetPieces, EndLineDecisionByLineAndLastTouch) {
+// Every line and last toucher: the restart, the side that takes it, its taker and its spot.
+TEST_F(SetPieces, ExitsByLineAndLastTouchRestartFromTheirSpot) {
   enum Who { OwnFootballer, OwnKeeper, OpponentFootballer, OpponentKeeper };
+  enum Restart { GoalKick, Corner, ThrowIn };
   struct Case {
     const char* line;
+    float x;  // where along the line the ball goes out
     Who last;
-    bool tutorial;
-    int expected;         // GOAL_KICK or CORNER_CHASING
-    const char* takerTag;  // the corner taker's side
+    Restart restart;
+    bool ownSide;        // the player's side takes it
+    const char* spot;    // the corner flag, for a corner
+    bool tutorial = false;
   };
+  const float w = content::pitch::kHalfWidth, l = content::pitch::kHalfLength;
   const Case cases[] = {
-      {"EndLine_Opponent", OwnFootballer, false, CoreGame::GOAL_KICK, ""},
-      {"EndLine_Opponent", OpponentFootballer, false, CoreGame::CORNER_CHASING, "PlayerTeam1"},
-      {"EndLine_Opponent", OpponentKeeper, false, CoreGame::CORNER_CHASING, "PlayerTeam1"},  // a parry
-      {"EndLine_Own", OpponentFootballer, false, CoreGame::GOAL_KICK, ""},
-      {"EndLine_Own", OpponentKeeper, false, CoreGame::GOAL_KICK, ""},  // a long kick
-      {"EndLine_Own", OwnFootballer, false, CoreGame::CORNER_CHASING, "OponentTeam"},
-      {"EndLine_Own", OwnKeeper, false, CoreGame::CORNER_CHASING, "OponentTeam"},
-      {"EndLine_Own", OwnFootballer, true, CoreGame::GOAL_KICK, ""},
+      {"EndLine_Opponent", 12, OwnFootballer, GoalKick, false, ""},
+      {"EndLine_Opponent", -12, OwnKeeper, GoalKick, false, ""},
+      {"EndLine_Opponent", 12, OpponentFootballer, Corner, true, "Corner_2"},
+      {"EndLine_Opponent", -12, OpponentKeeper, Corner, true, "Corner_1"},  // a parry
+      {"EndLine_Own", -12, OwnFootballer, Corner, false, "Corner_3"},
+      {"EndLine_Own", 12, OwnKeeper, Corner, false, "Corner_4"},
+      {"EndLine_Own", 12, OpponentFootballer, GoalKick, true, ""},
+      {"EndLine_Own", -12, OpponentKeeper, GoalKick, true, ""},  // a long kick
+      {"EndLine_Own", -12, OwnFootballer, GoalKick, true, "", true},
+      {"SideLine_Left", -10, OwnFootballer, ThrowIn, false, ""},
+      {"SideLine_Left", 10, OwnKeeper, ThrowIn, false, ""},
+      {"SideLine_Right", -10, OpponentFootballer, ThrowIn, true, ""},
+      {"SideLine_Right", 10, OpponentKeeper, ThrowIn, true, ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.line << " last touched by " << c.last << (c.tutorial ? " in the tutorial" : ""));
+    SCOPED_TRACE(testing::Message() << c.line << " at " << c.x << " last touched by " << c.last
+                                    << (c.tutorial ? " in the tutorial" : ""));
     still();
     GameConstants::TutorialOnHai = c.tutorial;
     host::GameObject* who[] = {&own(4).gameObject(), game->goalKeeperOwn.get(), &opp(4).gameObject(),
                                game->goalKeeperOpponent.get()};
+    host::GameObject* ownKeeper = game->goalKeeperOwn.get();
+    host::GameObject* otherKeeper = game->goalKeeperOpponent.get();
+    const bool endLine = c.restart != ThrowIn;
     const bool farEnd = std::string(c.line) == "EndLine_Opponent";
-    rollOut({12, 0.11f, farEnd ? -49.f : 49.f}, {0, 0, farEnd ? -6.f : 6.f}, who[c.last]);
-    ASSERT_TRUE(until(CoreGame::CORNER, 1));
-    EXPECT_EQ(game->cornerTrigger.get(), &line(c.line));
+    const bool leftLine = std::string(c.line) == "SideLine_Left";
+    // Keeper of the other end, as a goal kick there leaves it.
+    game->goalKeeper = farEnd ? ownKeeper : otherKeeper;
+    if (endLine)
+      rollOut({c.x, 0.11f, farEnd ? -l + 1 : l - 1}, {0, 0, farEnd ? -6.f : 6.f}, who[c.last]);
+    else
+      rollOut({leftLine ? -w + 1 : w - 1, 0.11f, c.x}, {leftLine ? -6.f : 6.f, 0, 0}, who[c.last]);
+    ASSERT_TRUE(until(endLine ? CoreGame::CORNER : CoreGame::THROW_IN, 1));
+    if (endLine) {
+      EXPECT_EQ(game->cornerTrigger.get(), &line(c.line));
+    }
+    // The taker is the nearest of his side to the ball as it stops.
+    const Vector3 out = ball->transform().position();
+    host::GameObject* nearest = nullptr;
+    for (const auto& f : c.ownSide ? game->players : game->opponents)
+      if (!nearest || Vector3::Distance(f->transform().position(), out) <
+                          Vector3::Distance(nearest->transform().position(), out))
+        nearest = f.get();
     game->timeToChangeState = 0;
     step();
-    EXPECT_EQ(game->state, c.expected);
-    if (c.expected == CoreGame::CORNER_CHASING) {
-      ASSERT_NE(taker(), nullptr);
-      EXPECT_TRUE(taker()->gameObject().CompareTag(c.takerTag));
-      EXPECT_EQ(taker()->state, Player::CORNER_KICK);
-      Vector3 spot = game->cornerSource->position();
-      EXPECT_NEAR(taker()->transform().position().x, spot.x, 1e-3f);
-      EXPECT_NEAR(std::abs(ball->transform().position().x - spot.x), 0.5f, 1e-3f);
+    if (c.restart == GoalKick) {
+      EXPECT_EQ(game->state, CoreGame::GOAL_KICK);
+      step();
+      EXPECT_EQ(game->state, CoreGame::GOAL_KICK_RUNNING);
+      host::GameObject* keeper = c.ownSide ? ownKeeper : otherKeeper;
+      EXPECT_EQ(game->goalKeeper.get(), keeper) << "the keeper of the end the ball left";
+      EXPECT_EQ(keeper->GetComponent<GoalKeeper>()->state, GoalKeeper::GOAL_KICK);
+      EXPECT_EQ(ball->owner.get(), keeper);
+      host::Transform* spot = c.ownSide ? game->goal_kick_own.get() : game->goal_kick_opponent.get();
+      EXPECT_TRUE(near(ball->transform().position(), spot->position()));
+      EXPECT_EQ(spot->position().z > 0, !farEnd) << "the goal kick is taken at the end the ball left";
+    } else {
+      EXPECT_EQ(game->state, c.restart == Corner ? CoreGame::CORNER_CHASING : CoreGame::THROW_IN_CHASING);
+      Player* t = taker();
+      ASSERT_NE(t, nullptr);
+      EXPECT_EQ(t->isOwn(), c.ownSide);
+      EXPECT_EQ(&t->gameObject(), nearest);
+      EXPECT_EQ(t->state, c.restart == Corner ? Player::CORNER_KICK : Player::THROW_IN);
+      const Vector3 at = t->transform().position();
+      if (c.restart == Corner) {
+        EXPECT_EQ(game->cornerSource->name(), c.spot) << "the flag on the side the ball went out";
+        const Vector3 flag = game->cornerSource->position();
+        EXPECT_NEAR(at.x, flag.x, 1e-3f);
+        EXPECT_NEAR(at.z, flag.z, 1e-3f);
+        const Vector3 b = ball->transform().position();
+        EXPECT_NEAR(std::abs(b.x - flag.x), 0.5f, 1e-3f);
+        EXPECT_LT(std::abs(b.x), w) << "the corner ball lies inside the touch line";
+      } else {
+        EXPECT_GT(std::abs(game->positionSide.x), w);
+        EXPECT_EQ(game->positionSide.x < 0, leftLine);
+        EXPECT_NEAR(game->positionSide.z, c.x, 1.5f) << "thrown in where the ball went out";
+        EXPECT_NEAR(at.x, game->positionSide.x, 1e-3f);
+        EXPECT_NEAR(at.z, game->positionSide.z, 1e-3f);
+      }
     }
     GameConstants::TutorialOnHai = false;
     host::SceneManager::LoadScene("Environment");
