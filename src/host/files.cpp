@@ -60,10 +60,19 @@ bool writeAll(int fd, const void* data, size_t size) {
   return true;
 }
 
+std::function<void(Files::WriteStep, const std::string&)>& writeStepHook() {
+  static std::function<void(Files::WriteStep, const std::string&)> hook;
+  return hook;
+}
+bool done(Files::WriteStep step, const std::string& file) {
+  if (auto& hook = writeStepHook()) hook(step, file);
+  return true;
+}
+
 void syncDirectory(const std::string& dir) {
   int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
-  ::fsync(fd);
+  if (::fsync(fd) == 0) done(Files::WriteStep::FolderSynced, dir);
   ::close(fd);
 }
 
@@ -92,7 +101,8 @@ bool writeAtomic(const std::string& path, const void* data, size_t size) {
     Files::countFailedSave();
     return false;
   }
-  bool ok = writeAll(fd, data, size) && ::fsync(fd) == 0;
+  using Step = Files::WriteStep;
+  bool ok = writeAll(fd, data, size) && done(Step::Written, tmp) && ::fsync(fd) == 0 && done(Step::Synced, tmp);
   std::string why = ok ? "" : errorText();
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -102,6 +112,7 @@ bool writeAtomic(const std::string& path, const void* data, size_t size) {
     ok = false;
     why = errorText();
   }
+  if (ok) done(Step::Renamed, tmp);
   if (!ok) {
     ::unlink(tmp.c_str());
     Log::Error(str("Can't write ", path, ": ", why));
@@ -275,6 +286,10 @@ bool Files::Rename(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) return false;
   syncDirectory(parentOf(to));
   return true;
+}
+
+void Files::setWriteStepHook(std::function<void(WriteStep, const std::string&)> hook) {
+  writeStepHook() = std::move(hook);
 }
 
 bool Files::CreateDirectory(const std::string& dir) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,11 @@ class Files {
   static bool Delete(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
   static bool CreateDirectory(const std::string& dir);
+
+  // For tests: sees each step of a whole-file write once it has succeeded, with the file it acted on
+  // (the temporary file for Written, Synced and Renamed; the folder for FolderSynced). Empty: none.
+  enum class WriteStep { Written, Synced, Renamed, FolderSynced };
+  static void setWriteStepHook(std::function<void(WriteStep, const std::string&)> hook);
 };
 
 }  // namespace host

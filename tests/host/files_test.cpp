@@ -2,9 +2,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "host/files.h"
 #include "host/log.h"
+#include "host/prefs.h"
+#include "host/xml.h"
 #include "temp_dir.h"
 
 using namespace host;
@@ -13,7 +16,10 @@ namespace {
 
 struct FilesTest : ::testing::Test {
   testutil::TempDir dir;
-  void TearDown() override { Files::setDataPath(""); }
+  void TearDown() override {
+    Files::setWriteStepHook({});
+    Files::setDataPath("");
+  }
   std::vector<std::string> listing() const {
     std::vector<std::string> names;
     for (auto& e : std::filesystem::directory_iterator(dir.path)) names.push_back(e.path().filename().string());
@@ -91,6 +97,45 @@ TEST_F(FilesTest, FailuresAreReportedNotThrown) {
   ASSERT_TRUE(Files::WriteText(dir.file("plain"), "x"));
   EXPECT_FALSE(Files::CreateDirectory(dir.file("plain")));
   EXPECT_FALSE(Files::CreateDirectory(dir.file("plain/sub")));
+}
+
+// Each writer's file reaches the disk before its name does: written, synced, renamed, then the folder synced.
+TEST_F(FilesTest, EveryWholeFileWriteSyncsTheFileBeforeTheRename) {
+  using Step = Files::WriteStep;
+  std::vector<std::pair<Step, std::string>> steps;
+  Files::setWriteStepHook([&](Step s, const std::string& file) { steps.emplace_back(s, file); });
+  struct Case {
+    const char* writer;
+    std::string target;
+    std::function<bool()> write;
+  };
+  const Case cases[] = {
+      {"WriteText", dir.file("a.txt"), [&] { return Files::WriteText(dir.file("a.txt"), "text"); }},
+      {"WriteBytes", dir.file("b.dat"), [&] { return Files::WriteBytes(dir.file("b.dat"), {1, 2, 3}); }},
+      {"the preference store", dir.file("prefs.txt"),
+       [&] {
+         Prefs::Open(dir.file("prefs.txt"));
+         Prefs::SetInt("COINS_KEY", 5);
+         Prefs::Save();
+         return Files::Exists(dir.file("prefs.txt"));
+       }},
+      {"an XML document", dir.file("squad.xml"),
+       [&] {
+         XmlDocument doc;
+         return doc.loadXml("<Team><Player>Rossi</Player></Team>") && doc.save(dir.file("squad.xml"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.writer);
+    steps.clear();
+    ASSERT_TRUE(c.write());
+    ASSERT_EQ(steps.size(), 4u);
+    const std::string tmp = steps[0].second;
+    EXPECT_EQ(tmp.rfind(c.target + ".tmp-", 0), 0u) << tmp;
+    EXPECT_EQ(steps, (std::vector<std::pair<Step, std::string>>{
+                         {Step::Written, tmp}, {Step::Synced, tmp}, {Step::Renamed, tmp}, {Step::FolderSynced, dir.path}}));
+  }
+  Prefs::Reset();
 }
 
 }  // namespace

@@ -136,6 +136,41 @@ TEST_F(PrefsTest, OrderlyQuitSavesUnsavedWrites) {
   EXPECT_EQ(Prefs::GetInt("GameSession"), 4);
 }
 
+// The writer and the reader draw the line at the same size: a store of exactly the limit is saved and read
+// back; one byte more is neither saved nor read.
+TEST_F(PrefsTest, AStoreAtTheSizeLimitIsSavedAndReadAndOneByteOverIsNeither) {
+  Prefs::Open(path);
+  Prefs::SetString("pad", "");
+  Prefs::Save();
+  const size_t overhead = std::filesystem::file_size(path);
+  const std::string atLimit(Prefs::kMaxFileBytes - overhead, 'x');
+  Prefs::SetString("pad", atLimit);
+  const int failed = Files::failedSaves();
+  Prefs::Save();
+  ASSERT_EQ(std::filesystem::file_size(path), Prefs::kMaxFileBytes);
+  EXPECT_EQ(Files::failedSaves(), failed);
+  reopen();
+  EXPECT_EQ(Prefs::GetString("pad").size(), atLimit.size()) << "read back whole";
+  EXPECT_FALSE(Files::Exists(path + ".corrupt-1"));
+
+  // One byte over: the save is refused and the file keeps the store at the limit.
+  const std::optional<std::string> stored = Files::ReadText(path);
+  ASSERT_TRUE(stored);
+  Prefs::SetString("pad", atLimit + "x");
+  Prefs::Save();
+  EXPECT_EQ(Files::failedSaves(), failed + 1);
+  EXPECT_TRUE(Files::ReadText(path) == stored);
+  // And such a file, written by something else, is set aside unread.
+  std::string over = *stored;
+  over.insert(over.find(atLimit), "x");
+  ASSERT_TRUE(Files::WriteText(path, over));
+  Log::clear();
+  reopen();
+  EXPECT_EQ(Prefs::GetString("pad", "none"), "none");
+  EXPECT_TRUE(Log::contains("over the limit of 1 MB"));
+  EXPECT_TRUE(Files::ReadText(path + ".corrupt-1") == over);
+}
+
 // What a store file boots as: which entries are kept, whether the file stays, is copied aside or renamed
 // aside, whether saves are withheld, and what the log says.
 TEST_F(PrefsTest, StoreFilesKeepEveryGoodEntry) {
@@ -301,12 +336,13 @@ TEST_F(PrefsTest, KilledDuringSavesLosesNothing) {
       for (int n = 0; n < kLeftovers; ++n)
         if (!(std::ofstream(str(path, ".tmp-", getpid(), "-", n)) << "left over")) _exit(3);
       int gen = Prefs::GetInt("gen", 0);
+      const int failedBefore = Files::failedSaves();
       for (;;) {
         ++gen;
         Prefs::SetInt("gen", gen);
         for (int k = 0; k < kKeys; ++k) Prefs::SetString("k" + std::to_string(k), std::to_string(gen) + filler);
         Prefs::Save();
-        if (Files::failedSaves() > 0) _exit(4);
+        if (Files::failedSaves() > failedBefore) _exit(4);
         if (write(saved[1], "s", 1) != 1) _exit(1);
       }
     }
