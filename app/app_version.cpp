@@ -1,3 +1,5 @@
+#include "app/options.h"
+
 namespace app {
 const char* version() { return "0.1.0"; }
 }  // namespace app

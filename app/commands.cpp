@@ -10,7 +10,25 @@ namespace app {
 
 const char* const kCommandSummary =
     "wait SECONDS, click NAME, click-if NAME, press NAME, release NAME, hold NAME SECONDS, stick X Y, key NAME down|up, "
-    "type NAME TEXT, until TEXT[|TEXT...] SECONDS, drag NAME DX DY [SECONDS], clock +SECONDS, screen, expect TEXT, match, quit";
+    "type NAME TEXT, until TEXT[|TEXT...] SECONDS, drag NAME DX DY [SECONDS], clock +SECONDS, screen, expect TEXT, match, help, quit";
+
+const char* const kCommandHelp =
+    "  wait SECONDS               let the game run for that many seconds of game time\n"
+    "  click NAME                 tap the button named NAME (screen lists them; Screen/NAME picks one of several)\n"
+    "  click-if NAME              click it when there is one, else go on\n"
+    "  press NAME / release NAME  pointer down / up on a button, held across frames (Pass, Kick)\n"
+    "  hold NAME SECONDS          press the button, let SECONDS run, release it\n"
+    "  stick X Y                  hold the on-screen stick at X, Y (each -1 to 1); stick 0 0 lets go\n"
+    "  key NAME down|up           a keyboard key: A to Z, Alpha0 to Alpha9, Space, Return, Escape, arrows, ...\n"
+    "  type NAME TEXT             enter TEXT into the input field NAME\n"
+    "  drag NAME DX DY [SECONDS]  swipe the panel NAME by DX, DY screen pixels (default over 0.25 s)\n"
+    "  until TEXT[|TEXT] SECONDS  run until a visible text contains TEXT; fail after SECONDS\n"
+    "  expect TEXT                check that a visible text contains TEXT\n"
+    "  screen                     print the open screens: texts, fields, bars, sticks, buttons and labels, panels\n"
+    "  match                      one line about the running match\n"
+    "  clock +SECONDS             move the game's wall clock on\n"
+    "  help, ?                    print this list\n"
+    "  quit                       end the run\n";
 
 namespace {
 
@@ -178,6 +196,7 @@ CommandResult parseCommand(std::string_view line) {
   if (word == "screen") return noArgs(CommandKind::Screen);
   if (word == "match") return noArgs(CommandKind::Match);
   if (word == "quit") return noArgs(CommandKind::Quit);
+  if (word == "help" || word == "?") return noArgs(CommandKind::Help);
   return fail("unknown command '" + host::escaped(word) + "' (commands: " + kCommandSummary + ")");
 }
 

@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class CommandKind { Wait, Click, ClickIf, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match, Drag, Clock };
+enum class CommandKind { Wait, Click, ClickIf, Screen, Expect, Quit, Press, Release, Hold, Stick, Key, Type, Until, Match, Drag, Clock, Help };
 
 struct Command {
   CommandKind kind;
@@ -32,7 +32,9 @@ inline constexpr double kMaxSeconds = 86400;
 // Parses one line. Blank lines and lines starting with '#' are no command and no error.
 CommandResult parseCommand(std::string_view line);
 
-// One line per command, for the help text and the unknown-command message.
+// The commands in one line, for the unknown-command message.
 extern const char* const kCommandSummary;
+// One line per command, for help and --help.
+extern const char* const kCommandHelp;
 
 }  // namespace app

@@ -10,11 +10,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::OptionsResult parsed = app::parseOptions(args);
   if (!parsed.options) {
-    std::cerr << "football: " << parsed.error << "\n" << app::usage();
+    std::cerr << "football: " << parsed.error << " (see football --help)\n";
     return 2;
   }
   if (parsed.options->help) {
     std::cout << app::usage();
+    return 0;
+  }
+  if (parsed.options->version) {
+    std::cout << "football " << app::version() << "\n";
     return 0;
   }
   app::installInterruptHandlers();

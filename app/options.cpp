@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "app/commands.h"
@@ -26,7 +27,7 @@ bool parseSeconds(const std::string& s, double& out) {
 
 std::string usage() {
   return "usage: football [--data-dir DIR] [--seed N] [--fast] [--seconds S] [--script FILE] [--content-dir DIR] [--ads MODE]\n"
-         "               [--scene NAME] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--autoplay]\n"
+         "               [--scene NAME] [--clock \"MM/dd/yyyy HH:mm:ss\"] [--autoplay] [--log LEVEL] [--help] [--version]\n"
          "  --data-dir DIR     folder for stored progress and the log file\n"
          "  --seed N           seed of the random source (a whole number, 0 or more)\n"
          "  --fast             simulate frames of 1/60 s as fast as possible (default: real time)\n"
@@ -40,7 +41,11 @@ std::string usage() {
          "                     it then follows game time (default: the machine's clock)\n"
          "  --autoplay         a testing aid: an automatic player plays the player's side of every match\n"
          "                     through the stick and the Pass and Kick buttons\n"
-         "commands: " + std::string(kCommandSummary) + "\n";
+         "  --log LEVEL        the game's log lines the console prints: debug (default: all), warning (warnings\n"
+         "                     and errors), error or none; football.log keeps them all\n"
+         "  --help, -h         print this and end; --version prints the version\n"
+         "An option's value may also follow an equals sign, as in --seed=7.\n"
+         "commands:\n" + std::string(kCommandHelp);
 }
 
 OptionsResult parseOptions(const std::vector<std::string>& args) {
@@ -48,25 +53,32 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
   auto fail = [](std::string msg) { return OptionsResult{std::nullopt, std::move(msg)}; };
   std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a.rfind("--", 0) == 0 && !given.insert(a).second)
-      return fail("option " + a + " is given twice");
-    if (a == "--fast") {
-      o.fast = true;
-      continue;
+    std::string a = args[i];
+    std::optional<std::string> inlineValue;  // "--name=value"
+    if (const size_t eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = a.substr(eq + 1);
+      a.resize(eq);
     }
-    if (a == "--autoplay") {
-      o.autoplay = true;
-      continue;
-    }
-    if (a == "--help" || a == "-h") {
-      o.help = true;
+    if (a == "-h") a = "--help";
+    if (a.rfind("--", 0) == 0 && !given.insert(a).second) return fail("option " + a + " is given twice");
+    if (a == "--fast" || a == "--autoplay" || a == "--help" || a == "--version") {
+      if (inlineValue) return fail("option " + a + " takes no value");
+      if (a == "--fast") o.fast = true;
+      else if (a == "--autoplay") o.autoplay = true;
+      else if (a == "--help") o.help = true;
+      else o.version = true;
       continue;
     }
     if (a == "--data-dir" || a == "--seed" || a == "--seconds" || a == "--script" || a == "--content-dir" ||
-        a == "--ads" || a == "--scene" || a == "--clock") {
-      if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
-      const std::string& v = args[++i];
+        a == "--ads" || a == "--scene" || a == "--clock" || a == "--log") {
+      if (!inlineValue) {
+        if (i + 1 >= args.size()) return fail("option " + a + " needs a value");
+        const std::string& next = args[i + 1];
+        if (next.rfind("--", 0) == 0 || next == "-h")
+          return fail("option " + a + " needs a value, not the option '" + next + "'");
+        inlineValue = args[++i];
+      }
+      const std::string& v = *inlineValue;
       if (a == "--seed") {
         uint64_t seed = 0;
         if (!parseSeed(v, seed)) return fail("option --seed needs a whole number of 0 or more, got '" + v + "'");
@@ -82,6 +94,12 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
         if (!o.clock) return fail("option --clock needs a date and time \"MM/dd/yyyy HH:mm:ss\", got '" + v + "'");
       } else if (a == "--ads") {
         if (!host::parseAdStandInMode(v, o.ads)) return fail("option --ads needs none, grant or skip, got '" + v + "'");
+      } else if (a == "--log") {
+        if (v == "debug") o.log = ConsoleLog::Debug;
+        else if (v == "warning") o.log = ConsoleLog::Warning;
+        else if (v == "error") o.log = ConsoleLog::Error;
+        else if (v == "none") o.log = ConsoleLog::None;
+        else return fail("option --log needs debug, warning, error or none, got '" + v + "'");
       } else if (v.empty()) {
         return fail("option " + a + " needs a non-empty value");
       } else if (a == "--data-dir") {
@@ -95,7 +113,7 @@ OptionsResult parseOptions(const std::vector<std::string>& args) {
       }
       continue;
     }
-    return fail("unknown option '" + a + "'");
+    return fail(a.rfind("-", 0) == 0 ? "unknown option '" + args[i] + "'" : "unexpected argument '" + args[i] + "'");
   }
   return {o, {}};
 }

@@ -11,6 +11,9 @@
 
 namespace app {
 
+// Which of the game's log lines the console prints (the log file keeps them all).
+enum class ConsoleLog { Debug, Warning, Error, None };
+
 struct Options {
   std::string dataDir;       // empty: the default data folder
   std::optional<uint64_t> seed;
@@ -22,7 +25,9 @@ struct Options {
   host::AdStandInMode ads = host::AdStandInMode::None;  // how the ad stand-in serves ads
   std::string scene;         // empty: the game's start scene (the splash)
   std::optional<host::DateTime> clock;  // the wall clock's local start; empty: the machine's clock
+  ConsoleLog log = ConsoleLog::Debug;
   bool help = false;
+  bool version = false;
 };
 
 struct OptionsResult {
@@ -30,7 +35,9 @@ struct OptionsResult {
   std::string error;  // set when options is empty
 };
 
+// Options are "--name value" or "--name=value"; a value that is itself an option is refused.
 OptionsResult parseOptions(const std::vector<std::string>& args);
 std::string usage();
+const char* version();
 
 }  // namespace app

@@ -46,6 +46,16 @@ const char* levelName(host::LogLevel l) {
   return "log";
 }
 
+bool shownOnConsole(host::LogLevel level, ConsoleLog shown) {
+  switch (shown) {
+    case ConsoleLog::Debug: return true;
+    case ConsoleLog::Warning: return level != host::LogLevel::Debug;
+    case ConsoleLog::Error: return level == host::LogLevel::Error;
+    case ConsoleLog::None: return false;
+  }
+  return true;
+}
+
 // Whether any of the texts separated by '|' is visible.
 bool anyTextVisible(std::string_view texts) {
   for (size_t at = 0;;) {
@@ -120,7 +130,9 @@ int Runner::start() {
   if (int status = prepare(source_)) return status;
   if (!options_.contentDir.empty()) content::setContentDir(options_.contentDir);
   seedRandom(options_.seed.value_or(0));
+  if (!scripted_) out_ << "commands are read from the terminal, one a line; help (or ?) lists them\n";
   logSink_ = host::Log::addSink([this](const host::LogLine& l) {
+    if (!shownOnConsole(l.level, options_.log)) return;
     out_ << "[" << levelName(l.level) << "] " << l.text << "\n";
   });
   openLogFile();
@@ -185,6 +197,7 @@ int Runner::run() {
     out_ << "interrupted (" << signalName(interruptSignal()) << ")\n";
     status_ = 128 + interruptSignal();
   }
+  endGame();
   out_ << "ran " << host::formatFloat(std::round(gameTime() * 1000) / 1000) << " s of game time in " << engine_->clock().frameCount
        << " frames\n";
   finish();
@@ -227,6 +240,12 @@ bool Runner::execute(const Command& c) {
         return true;
       }
       if (!r.widget) return failed(r.message);
+      if (actsOnPressAndRelease(*r.widget)) {
+        const std::string name = host::escaped(c.arg);
+        return failed(std::string(optional ? "click-if " : "click ") + name + ": " + pathOf(*r.widget) +
+                      " acts on press and release; use 'press " + name + "' and 'release " + name + "', or 'hold " +
+                      name + " SECONDS'");
+      }
       out_ << "click " << r.message << "\n";
       r.widget->Press();
       reportScreens();
@@ -312,6 +331,9 @@ bool Runner::execute(const Command& c) {
       clockShift_ += c.seconds;
       installClock();
       out_ << "clock: " << host::WallClock::localNow().format() << "\n";
+      return true;
+    case CommandKind::Help:
+      out_ << "commands:\n" << kCommandHelp;
       return true;
     case CommandKind::Quit:
       return false;
@@ -402,7 +424,9 @@ void Runner::installClock() {
   });
 }
 
-void Runner::finish() {
+void Runner::endGame() {
+  if (ended_) return;
+  ended_ = true;
   if (autoplay_) autoplay_->stop();
   engine_->quit();
   saveStore();
@@ -411,6 +435,13 @@ void Runner::finish() {
          << " failed, so progress may be lost (the log says why)\n";
     if (status_ == 0) status_ = 3;
   }
+}
+
+void Runner::finish() {
+  endGame();
+  // What the teardown logs goes to the log file only: the run's last line is printed.
+  if (logSink_) host::Log::removeSink(logSink_);
+  logSink_ = 0;
   out_.flush();
   if (clockInstalled_) {
     host::WallClock::set(nullptr);

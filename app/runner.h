@@ -50,6 +50,8 @@ class Runner {
   // Lets go of the held button of that name; false with a message when none is held.
   bool release(const std::string& name, std::string& message);
   void letGo(host::Button& b);
+  // Quits the game and writes the stored progress back (once).
+  void endGame();
   bool timeUp() const;
   double gameTime() const;
   // The wall clock: from --clock on game time, moved on by the clock command.
@@ -67,6 +69,7 @@ class Runner {
   int status_ = 0;
   bool scripted_ = false;
   bool stop_ = false;
+  bool ended_ = false;
   int logSink_ = 0;
   long long paceFrames_ = 0;
   struct Pace;

@@ -1,6 +1,7 @@
 #include "app/screen_view.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "host/engine.h"
@@ -64,23 +65,51 @@ std::string percent(float fraction) {
   return std::to_string(static_cast<int>(std::lround(std::clamp(fraction, 0.f, 1.f) * 100))) + "%";
 }
 
-// The widgets of type W named name: the one usable one, or a message that says why there is none.
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return s;
+}
+
+// The usable widgets a name that fits none may have meant: the name in another case, or a widget's label.
+template <class W>
+std::string suggestion(std::string_view name, const std::vector<W*>& usable) {
+  std::vector<std::pair<W*, std::string>> meant;  // with its label
+  for (W* w : usable) {
+    std::string label = labelOf(w->gameObject());
+    if (sameIgnoringCase(w->gameObject().name(), name) || (!label.empty() && sameIgnoringCase(trimmed(label), name)))
+      meant.emplace_back(w, std::move(label));
+  }
+  std::string out;
+  for (auto& [w, label] : meant) {
+    const std::string& own = w->gameObject().name();
+    const bool clash = std::count_if(meant.begin(), meant.end(), [&](auto& m) { return m.first->gameObject().name() == own; }) > 1;
+    if (!out.empty()) out += " or ";
+    out += clash ? std::string(topName(w->gameObject())) + "/" + own : own;
+    if (!label.empty()) out += " (" + quoted(label) + ")";
+  }
+  return out;
+}
+
+// The widgets of type W named name: the one usable one, or a message that says why there is none. With
+// suggest, a name that fits no widget at all names the widgets it may have meant.
 template <class W>
 WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const char* kind, const char* kinds,
-                           const char* toUse) {
+                           const char* toUse, bool suggest) {
   std::vector<W*> named, usable;
-  std::vector<std::string> others;
   for (auto* w : host::FindObjectsOfType<W>(true)) {
-    if (!w->alive()) continue;
-    if (namedAs(w->gameObject(), name)) {
-      named.push_back(w);
-      if (w->usable()) usable.push_back(w);
-    } else if (w->usable() && std::find(others.begin(), others.end(), w->gameObject().name()) == others.end()) {
-      others.push_back(w->gameObject().name());
-    }
+    if (!w->alive() || !namedAs(w->gameObject(), name)) continue;
+    named.push_back(w);
+    if (w->usable()) usable.push_back(w);
   }
-  std::string head = std::string(verb) + " " + host::escaped(name) + ": ";
   if (usable.size() == 1) return {usable.front(), describeWidget(*usable.front()), 1};
+  std::string head = std::string(verb) + " " + host::escaped(name) + ": ";
   if (usable.size() > 1) {
     std::vector<std::string> c;
     for (auto* w : usable) c.push_back(describeWidget(*w));
@@ -89,6 +118,15 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
                 joined(c, "; ") + "; name one by its screen, as in '" + std::string(verb) + " " +
                 std::string(topName(usable.front()->gameObject())) + "/" + usable.front()->gameObject().name() + "'",
             usable.size()};
+  }
+  // None: the message names what there is instead.
+  std::vector<W*> others;
+  std::vector<std::string> otherNames;
+  for (auto* w : host::FindObjectsOfType<W>(true)) {
+    if (!w->usable()) continue;
+    others.push_back(w);
+    if (std::find(otherNames.begin(), otherNames.end(), w->gameObject().name()) == otherNames.end())
+      otherNames.push_back(w->gameObject().name());
   }
   std::string msg = head + "no active, interactable " + kind + " has that name";
   if (!named.empty()) {
@@ -100,15 +138,22 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
       c.push_back(pathOfObject(w->gameObject()) + " is " + why);
     }
     msg += " (" + joined(c, "; ") + ")";
+  } else if (suggest) {
+    if (std::string meant = suggestion(name, others); !meant.empty()) return {nullptr, msg + "; did you mean " + meant + "?"};
   }
-  msg += others.empty() ? std::string("; there is no ") + kind + " to " + toUse
-                        : std::string("; ") + kinds + " to " + toUse + ": " + joined(others);
+  msg += otherNames.empty() ? std::string("; there is no ") + kind + " to " + toUse
+                            : std::string("; ") + kinds + " to " + toUse + ": " + joined(otherNames);
   return {nullptr, msg};
 }
 
 }  // namespace
 
 std::string pathOf(const host::Button& b) { return pathOfObject(b.gameObject()); }
+
+bool actsOnPressAndRelease(const host::Button& b) {
+  auto acts = [](const host::UiEvent<>& e) { return e.bindingCount() > 0 || e.listenerCount() > 0; };
+  return !acts(b.onClick) && acts(b.onPointerDown) && acts(b.onPointerUp);
+}
 
 bool namedAs(const host::GameObject& g, std::string_view name) {
   if (g.name() == name) return true;
@@ -147,7 +192,11 @@ std::vector<ScreenInfo> openScreens() {
             s.sticks.push_back(d);
           }
         } else if (auto* b = dynamic_cast<host::Button*>(k)) {
-          if (b->usable()) s.buttons.push_back(o.name() + (b->pressed() ? " (held)" : ""));
+          if (b->usable()) {
+            std::string d = o.name();
+            if (std::string label = labelOf(o); !label.empty()) d += " " + quoted(label);
+            s.buttons.push_back(d + (b->pressed() ? " (held)" : ""));
+          }
         }
       }
     });
@@ -174,11 +223,11 @@ bool textVisible(std::string_view fragment) {
 
 WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb) {
   const bool clicking = verb == "click" || verb == "click-if";
-  return findUsable<host::Button>(name, verb, "button", "buttons", clicking ? "click" : "press");
+  return findUsable<host::Button>(name, verb, "button", "buttons", clicking ? "click" : "press", true);
 }
 
 WidgetLookup<host::InputField> findInputField(std::string_view name) {
-  return findUsable<host::InputField>(name, "type", "input field", "input fields", "fill");
+  return findUsable<host::InputField>(name, "type", "input field", "input fields", "fill", false);
 }
 
 WidgetLookup<host::GameObject> findPanel(std::string_view name) {
@@ -235,3 +284,4 @@ std::string describeScreens() {
 }
 
 }  // namespace app
+

@@ -50,6 +50,8 @@ WidgetLookup<host::GameObject> findPanel(std::string_view name);
 WidgetLookup<host::OnScreenStick> findStick();
 
 std::string pathOf(const host::Button& b);
+// A button that acts on pointer down and up and not on a click: a tap within one frame does nothing.
+bool actsOnPressAndRelease(const host::Button& b);
 // A widget is named by its object's name, by "Screen/Name" (its screen's root and its own name) or by its
 // whole path, as messages show it.
 bool namedAs(const host::GameObject& g, std::string_view name);

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "app/commands.h"
 
 namespace fs = std::filesystem;
 
@@ -120,7 +123,7 @@ TEST_F(Binary, ScriptDrivesTheDemoScene) {
       "screen opened: DemoMenu\n",
       "[debug] Demo menu ready\n",
       "screen DemoMenu\n  text \"Press Play\"\n",
-      "  button Play\n  button Card\n  button Card\n",  // the locked button is not listed
+      "  button Play \"Play\"\n  button Card \"Card 1\"\n  button Card \"Card 2\"\n",  // the locked one is not listed
       "expect: found \"Press Play\"\n",
       "click DemoMenu/Play (\"Play\")\n[debug] Play pressed\nscreen opened: DemoPopup\n",
       "screen closed: DemoPopup\n",
@@ -151,6 +154,9 @@ TEST_F(Binary, FailedCommandsEndAScriptWithStatus1) {
        "click Locked\n",
        {"click Locked: no active, interactable button has that name (DemoMenu/Locked is not interactable)"}},
       {"expect", "expect Golden Goal\n", {"expect: no visible text contains \"Golden Goal\""}},
+      {"a label of one of two buttons of a name",
+       "click Card 2\n",
+       {"click Card 2: no active, interactable button has that name; did you mean Card (\"Card 2\")?"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -188,6 +194,12 @@ TEST_F(Binary, BadOptionsChangeNothing) {
       {{"--ads", "always"}, "option --ads needs none, grant or skip, got 'always'"},
       {{"--scene", "Nowhere"}, "there is no scene named 'Nowhere'"},
       {{"--clock", "tomorrow"}, "option --clock needs a date and time \"MM/dd/yyyy HH:mm:ss\", got 'tomorrow'"},
+      {{"--data-dir", "--seed", "3"}, "option --data-dir needs a value, not the option '--seed'"},
+      {{"--script", "-h"}, "option --script needs a value, not the option '-h'"},
+      {{"--autoplay=yes"}, "option --autoplay takes no value"},
+      {{"--seed=1", "--seed", "2"}, "option --seed is given twice"},
+      {{"--log", "loud"}, "option --log needs debug, warning, error or none, got 'loud'"},
+      {{"stray"}, "unexpected argument 'stray'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -197,8 +209,95 @@ TEST_F(Binary, BadOptionsChangeNothing) {
     RunResult r = run(args, "quit\n");
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(has(r.err, c.message)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(snapshot(data), before);
+  }
+  EXPECT_FALSE(fs::exists("--seed")) << "a folder was made for a value that is an option";
+}
+
+TEST_F(Binary, OptionsFollowTheCommonConventions) {
+  RunResult version = run({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_TRUE(version.out.starts_with("football ")) << version.out;
+  RunResult help = run({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("usage: football")) << help.out;
+  EXPECT_EQ(run({"-h"}).out, help.out);
+
+  // --name=value is --name value.
+  writeFile(dir / "script.txt", "click Play\nwait 3\nscreen\n");
+  const std::string s = (dir / "script.txt").string();
+  RunResult spaced = run({"--fast", "--seed", "3", "--data-dir", data.string(), "--scene", "DemoScene", "--script", s});
+  fs::remove_all(data);
+  RunResult joined = run({"--fast", "--seed=3", "--data-dir=" + data.string(), "--scene=DemoScene", "--script=" + s});
+  EXPECT_EQ(joined.status, 0) << joined.err;
+  EXPECT_EQ(joined.out, spaced.out);
+
+  // A refused option says so in one line that points at the help.
+  RunResult bad = run({"--speed", "2"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err, "football: unknown option '--speed' (see football --help)\n");
+}
+
+TEST_F(Binary, HelpAtThePromptListsTheCommandsInOneScreen) {
+  RunResult r = run({"--fast", "--data-dir", data.string(), "--scene", "DemoScene"}, "help\n?\nquit\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(r.out.starts_with("commands are read from the terminal, one a line; help (or ?) lists them\n")) << r.out;
+  const size_t first = r.out.find("commands:\n"), second = r.out.find("commands:\n", first + 1);
+  ASSERT_NE(second, std::string::npos) << r.out;
+  const std::string list = r.out.substr(first, second - first);
+  EXPECT_TRUE(r.out.compare(second, list.size(), list) == 0) << "? prints what help prints\n" << r.out;
+  EXPECT_LE(std::count(list.begin(), list.end(), '\n'), 24) << list;
+  // Every command listed is one the console knows.
+  std::istringstream lines(list.substr(list.find('\n') + 1));
+  for (std::string line; std::getline(lines, line);) {
+    std::string word;
+    std::istringstream(line) >> word;
+    if (word.ends_with(",")) word.pop_back();
+    SCOPED_TRACE(word);
+    EXPECT_FALSE(has(app::parseCommand(word).error, "unknown command"));
+  }
+  EXPECT_FALSE(has(script("quit\n").out, "help (or ?)")) << "a script run has no prompt";
+}
+
+TEST_F(Binary, LogLevelChoosesTheConsolesLogLinesAndTheLogFileKeepsThemAll) {
+  // Stored progress that cannot be used logs a warning; a store that cannot be read, errors.
+  struct Store {
+    const char* name;
+    bool folder;
+    const char* shown;
+  };
+  for (const Store& store : {Store{"unusable", false, "[warning] "}, Store{"unreadable", true, "[error] "}}) {
+    SCOPED_TRACE(store.name);
+    auto runAt = [&](const char* level) {
+      fs::remove_all(data);
+      fs::create_directories(store.folder ? data / "prefs.txt" : data);
+      if (!store.folder) writeFile(data / "prefs.txt", "not a store\n");
+      RunResult r = script("click Play\nwait 1\n", {"--log", level});
+      r.err += "\n--- football.log:\n" + readFile(data / "football.log");
+      return r;
+    };
+    const RunResult all = runAt("debug");
+    ASSERT_TRUE(has(all.out, "\n[debug] ") && has(all.out, store.shown)) << all.out;
+    struct Level {
+      const char* name;
+      std::vector<std::string> hidden;
+    };
+    for (const Level& level : {Level{"warning", {"[debug] "}}, Level{"error", {"[debug] ", "[warning] "}},
+                               Level{"none", {"[debug] ", "[warning] ", "[error] "}}}) {
+      SCOPED_TRACE(level.name);
+      std::string expected;
+      std::istringstream in(all.out);
+      for (std::string line; std::getline(in, line);)
+        if (std::none_of(level.hidden.begin(), level.hidden.end(), [&](auto& h) { return line.starts_with(h); }))
+          expected += line + "\n";
+      const RunResult r = runAt(level.name);
+      EXPECT_EQ(r.status, all.status);
+      EXPECT_EQ(r.out, expected);
+      EXPECT_EQ(r.err, all.err) << "the log file keeps every line";
+    }
   }
 }
 
@@ -215,6 +314,29 @@ TEST_F(Binary, ABadScriptIsNotRunAtAll) {
     EXPECT_TRUE(has(r.err, m)) << m << "\n" << r.err;
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(snapshot(data), before);
+}
+
+TEST_F(Binary, ANameThatFitsNoButtonSuggestsTheButtonByItsLabelOrOtherCase) {
+  RunResult r = run({"--fast", "--data-dir", data.string()},
+                    "until QUICK MATCH 30\nclick SPIN\nclick playbutton\nclick Quick Match\nclick Nothing\nquit\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  for (const char* m : {"click SPIN: no active, interactable button has that name; did you mean FortuneWheelButton (\"SPIN\")?\n",
+                        "click playbutton: no active, interactable button has that name; did you mean PlayButton (\"PLAY\")?\n",
+                        "click Quick Match: no active, interactable button has that name; did you mean QuickMatchButton "
+                        "(\"QUICK MATCH\")?\n",
+                        "click Nothing: no active, interactable button has that name; buttons to click: "})
+    EXPECT_TRUE(has(r.err, m)) << m << "\n" << r.err;
+}
+
+TEST_F(Binary, AButtonThatActsOnPressAndReleaseIsPressedNotClicked) {
+  const std::string toDrill = "wait 2\nclick DescriptionOkButton\nwait 1\n";
+  RunResult clicked = script(toDrill + "click PassButton\n", {}, {"--scene", "Training"});
+  EXPECT_EQ(clicked.status, 1);
+  EXPECT_TRUE(has(clicked.err, "click PassButton: TrainingHUD/Controls/PassButton acts on press and release; use "
+                               "'press PassButton' and 'release PassButton', or 'hold PassButton SECONDS'\n"))
+      << clicked.err;
+  RunResult held = script(toDrill + "hold PassButton 0.2\n", {}, {"--scene", "Training"});
+  EXPECT_EQ(held.status, 0) << held.err;
 }
 
 TEST_F(Binary, TerminalCommandsReportErrorsAndGoOn) {
@@ -344,7 +466,7 @@ TEST_F(Binary, PlayCommandsHoldButtonsMoveTheStickAndWait) {
       // A press stays held across frames: the menu counts 30 frames in half a second.
       "  text \"Captain: Lions\"\n  text \"Move 0.5 -1\"\n  text \"Sprint\"\n  text \"Sprint held for 30 frames\"\n",
       "  input NameField \"Lions\"\n  bar Stamina 70%\n  stick Stick held at 0.5 -1\n",
-      "  button Sprint (held)\n  panel SwipePanel\ntime scale 1\n",
+      "  button Sprint \"Sprint\" (held)\n  panel SwipePanel\ntime scale 1\n",
       "release DemoMenu/Controls/Sprint\n",
       "key Space down\n",
       "expect: found \"Jump!\"\n",

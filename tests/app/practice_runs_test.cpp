@@ -95,7 +95,7 @@ TEST_F(PracticeRuns, DrillFromTheLadderThroughSuccessToTheRewardAndBack) {
                       "screen opened: ChallengeInGameDialogue", "expect: found \"SUCCESS\"",
                       "click ChallengeInGameDialogue/CollectButton", "coins +20 drill reward -> 70",
                       "click ChallengeInGameDialogue/RightButton", "scene loaded: MainMenuScene",
-                      "screen opened: TrainingLevelsSelection", "  button Level3\n"});
+                      "screen opened: TrainingLevelsSelection", "  button Level3 \"NEXT\"\n"});
 }
 
 TEST_F(PracticeRuns, AWonDrillPaysTwentyOrFortyAfterAnAdOnceHoweverOftenItsButtonsAreTapped) {

@@ -81,6 +81,9 @@ struct OutcomeCase {
   const char* screen;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* os) {
+  *os << "kicks " << c.player << ", keeper " << c.opponent << ", " << c.own << "-" << c.opp << ", ends on " << c.screen;
+}
 struct ShootOutOutcome : ShootOut, ::testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(ShootOutOutcome, DecidedByTheTalliesWithOneEndScreenTwoSecondsAfterTheLastBooking) {
@@ -115,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(ByModeAndScore, ShootOutOutcome,
                                            OutcomeCase{Mode::PENALTY, "GGMMM", "GGSSS", 2, 2, Winner::DRAW, "MatchEndQuick"},
                                            OutcomeCase{Mode::WORLDCUP, "GMMMM", "GGGSS", 1, 3, Winner::AI, "WCMatchEndMenu"},
                                            OutcomeCase{Mode::WORLDCUP, "GGGGM", "SSSSG", 4, 1, Winner::PLAYER,
-                                                       "WCMatchCollectCoins"}));
+                                                       "WCMatchCollectCoins"}),
+                         [](const auto& info) {
+                           return std::string(info.param.screen) + "After" + std::to_string(info.param.own) + "To" +
+                                  std::to_string(info.param.opp);
+                         });
 
 TEST_F(ShootOut, TurnTimelineFromTheKickEventAndAPauseShiftsIt) {
   for (double pause : {0.0, 3.0}) {

@@ -26,6 +26,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
+#include "../services/ad_mode_param.h"
 
 using host::Vector3;
 
@@ -121,6 +122,7 @@ struct PowerAlertCase {
   bool confirm;
   int kicksAfter;
 };
+void PrintTo(const PowerAlertCase& c, std::ostream* os) { *os << c.what; }
 struct PowerAlert : Hud, ::testing::WithParamInterface<PowerAlertCase> {};
 
 TEST_P(PowerAlert, WithNoKickLeftTheAlertFreezesPlayAndEveryEndOfItGivesTheTimeBack) {
@@ -181,7 +183,7 @@ TEST_P(Refill, PaysOnlyOnItsOwnRewardAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GrantedOrSkipped, Refill,
-                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip));
+                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip), testutil::adModeName);
 
 TEST_F(Hud, TheSimulateButtonsRewardEndsTheMatchNineToTwoAt8920) {
   withAds(host::AdStandInMode::Grant);

@@ -18,6 +18,7 @@
 #include "services/AdController.h"
 #include "state/GameModeManager.h"
 #include "state/UniversalPlayerConstants.h"
+#include "../services/ad_mode_param.h"
 
 using Mode = GameModeManager::GameMode;
 
@@ -115,7 +116,7 @@ TEST_P(Boost, ARewardedBoostRaisesOneSkillToNinetyAndACancelledOneNothingLater) 
 }
 
 INSTANTIATE_TEST_SUITE_P(GrantedOrSkipped, Boost,
-                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip));
+                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip), testutil::adModeName);
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "services/PluginCallBacksManager.h"
 #include "services/ServicesState.h"
 #include "state/GameState.h"
+#include "ad_mode_param.h"
 
 namespace {
 
@@ -81,4 +82,5 @@ TEST_P(PluginServices, StartUpEventsAndEveryRewardPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PluginServices,
-                         ::testing::Values(host::AdStandInMode::None, host::AdStandInMode::Grant, host::AdStandInMode::Skip));
+                         ::testing::Values(host::AdStandInMode::None, host::AdStandInMode::Grant, host::AdStandInMode::Skip),
+                         testutil::adModeName);
