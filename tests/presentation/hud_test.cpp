@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
       return n;
     });
 
-struct Refill : Hud, ::testing::WithParamInterface<host::AdStandInMode> {};
+struct Refill : Hud, ::testing::WithParamInterface<testutil::AdMode> {};
 
 TEST_P(Refill, PaysOnlyOnItsOwnRewardAndOnlyOnce) {
   const bool granted = GetParam() == host::AdStandInMode::Grant;
@@ -183,7 +183,9 @@ TEST_P(Refill, PaysOnlyOnItsOwnRewardAndOnlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GrantedOrSkipped, Refill,
-                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip), testutil::adModeName);
+                         ::testing::Values(testutil::AdMode{host::AdStandInMode::Grant},
+                                           testutil::AdMode{host::AdStandInMode::Skip}),
+                         testutil::adModeName);
 
 TEST_F(Hud, TheSimulateButtonsRewardEndsTheMatchNineToTwoAt8920) {
   withAds(host::AdStandInMode::Grant);

@@ -85,7 +85,7 @@ TEST_F(PreMatch, AChallengeLevelsFirstPressOnlyAcknowledgesTheInstruction) {
   EXPECT_TRUE(game->shouldKickOffNow);
 }
 
-struct Boost : PreMatch, ::testing::WithParamInterface<host::AdStandInMode> {};
+struct Boost : PreMatch, ::testing::WithParamInterface<testutil::AdMode> {};
 
 TEST_P(Boost, ARewardedBoostRaisesOneSkillToNinetyAndACancelledOneNothingLater) {
   const bool granted = GetParam() == host::AdStandInMode::Grant;
@@ -116,7 +116,9 @@ TEST_P(Boost, ARewardedBoostRaisesOneSkillToNinetyAndACancelledOneNothingLater) 
 }
 
 INSTANTIATE_TEST_SUITE_P(GrantedOrSkipped, Boost,
-                         ::testing::Values(host::AdStandInMode::Grant, host::AdStandInMode::Skip), testutil::adModeName);
+                         ::testing::Values(testutil::AdMode{host::AdStandInMode::Grant},
+                                           testutil::AdMode{host::AdStandInMode::Skip}),
+                         testutil::adModeName);
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The ad stand-in's mode as a test parameter: shown and named by the mode.
+// The ad stand-in's mode as a test parameter, shown and named by the mode.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +8,22 @@
 
 #include "host/services/ad_mediation.h"
 
-namespace host {
-inline void PrintTo(AdStandInMode mode, std::ostream* os) {
-  *os << (mode == AdStandInMode::None ? "None" : mode == AdStandInMode::Grant ? "Grant" : "Skip");
-}
-}  // namespace host
-
 namespace testutil {
-inline std::string adModeName(const ::testing::TestParamInfo<host::AdStandInMode>& info) {
-  return ::testing::PrintToString(info.param);
+
+struct AdMode {
+  host::AdStandInMode mode;
+  operator host::AdStandInMode() const { return mode; }
+};
+
+inline const char* nameOf(AdMode m) {
+  switch (m.mode) {
+    case host::AdStandInMode::None: return "None";
+    case host::AdStandInMode::Grant: return "Grant";
+    case host::AdStandInMode::Skip: return "Skip";
+  }
+  return "Unknown";
 }
+inline void PrintTo(AdMode m, std::ostream* os) { *os << nameOf(m); }
+inline std::string adModeName(const ::testing::TestParamInfo<AdMode>& info) { return nameOf(info.param); }
+
 }  // namespace testutil

@@ -28,7 +28,7 @@ std::vector<std::string> readLines(const std::string& path) {
 }
 
 // The plugin scene's services over the executable's stand-ins, as a short run sees them.
-struct PluginServices : ::testing::TestWithParam<host::AdStandInMode> {
+struct PluginServices : ::testing::TestWithParam<testutil::AdMode> {
   std::string dir = (std::filesystem::temp_directory_path() / ("services-" + std::to_string(::getpid()))).string();
   std::string log = dir + "/events.log";
   PluginServices() {
@@ -82,5 +82,7 @@ TEST_P(PluginServices, StartUpEventsAndEveryRewardPath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PluginServices,
-                         ::testing::Values(host::AdStandInMode::None, host::AdStandInMode::Grant, host::AdStandInMode::Skip),
+                         ::testing::Values(testutil::AdMode{host::AdStandInMode::None},
+                                           testutil::AdMode{host::AdStandInMode::Grant},
+                                           testutil::AdMode{host::AdStandInMode::Skip}),
                          testutil::adModeName);
