@@ -286,8 +286,7 @@ void SelectEnemyPlayerScript::buyButtonClicked() {
     InsufficientAmountDialogListener::Show();
     return;
   }
-  CoinLedger::pay(playerPrice, host::str("opponent ", playerNum));
-  GameConstants::unlockItem(key);
+  CoinLedger::buy(playerPrice, host::str("opponent ", playerNum), [&key] { GameConstants::unlockItem(key); });
   screens::refreshHeaderCoins();
   showPrice();
 }

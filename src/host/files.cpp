@@ -25,6 +25,7 @@ struct FilesState {
   std::string dataPath;
   bool created = false;
   int failedSaves = 0;
+  int durableWrites = 0;
 };
 FilesState& state() {
   static FilesState s;
@@ -92,6 +93,27 @@ int createTemporary(const std::string& path, std::string& tmp) {
   return -1;
 }
 
+// FOOTBALL_KILL_AT_WRITE: -1 when unset (or not a number), else K.
+long killAtWrite() {
+  static const long k = [] {
+    const char* v = std::getenv("FOOTBALL_KILL_AT_WRITE");
+    if (!v || !*v) return -1L;
+    char* end = nullptr;
+    const long n = std::strtol(v, &end, 10);
+    return *end || n < 0 ? -1L : n;
+  }();
+  return k;
+}
+
+// The seam of the kill tests: the write about to replace path is the n-th of the process.
+void beforeRename(int n, const std::string& path) {
+  const long k = killAtWrite();
+  if (k < 0) return;
+  std::fprintf(stderr, "durable write %d: %s\n", n, path.c_str());
+  std::fflush(stderr);
+  if (n == k) ::raise(SIGKILL);
+}
+
 // Temporary file next to the target, written whole, synced, then renamed over it.
 bool writeAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp;
@@ -108,6 +130,7 @@ bool writeAtomic(const std::string& path, const void* data, size_t size) {
     ok = false;
     why = errorText();
   }
+  if (ok) beforeRename(++state().durableWrites, path);
   if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
     ok = false;
     why = errorText();
@@ -210,6 +233,7 @@ int Files::RemoveStaleTemporaries(const std::string& dir) {
 }
 
 int Files::failedSaves() { return state().failedSaves; }
+int Files::durableWrites() { return state().durableWrites; }
 void Files::countFailedSave() { ++state().failedSaves; }
 
 bool Files::LockFolder(const std::string& dir, std::string& error) {

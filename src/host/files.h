@@ -35,6 +35,9 @@ class Files {
 
   // Whole-file writes are atomic: a temporary file of a unique name next to the target ("NAME.tmp-PID-N"),
   // flushed, then renamed over it. False (and a logged error) on failure.
+  // Test seam: with FOOTBALL_KILL_AT_WRITE=K in the environment every such write is traced on standard error
+  // ("durable write N: PATH"), and the K-th (K of 1 or more) kills the process (SIGKILL) after its temporary
+  // file is flushed and before the rename. Without the variable nothing of this happens.
   static bool WriteText(const std::string& path, std::string_view text);
   static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
   // Removes the temporary files that killed writes left in dir (those of processes that are gone); the number
@@ -44,6 +47,8 @@ class Files {
   // (countFailedSave). A run reports them when it ends.
   static int failedSaves();
   static void countFailedSave();
+  // Whole-file writes this process has made (tests).
+  static int durableWrites();
   // Takes an exclusive lock on the folder, held until the process ends (on a file ".lock" in it);
   // false with the reason when another process holds it or it cannot be taken.
   static bool LockFolder(const std::string& dir, std::string& error);

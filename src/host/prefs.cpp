@@ -29,6 +29,8 @@ struct PrefsState {
   bool dirty = false;
   bool withheld = false;  // the file could not be read: nothing is saved over it
   bool withheldLogged = false;
+  int transactions = 0;       // open Transaction scopes
+  bool saveAsked = false;     // a Save asked for inside them
   std::set<std::string, std::less<>> mistyped;  // keys already warned about
 };
 PrefsState& state() {
@@ -296,6 +298,10 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
   auto& s = state();
+  if (s.transactions > 0) {
+    s.saveAsked = true;
+    return;
+  }
   if (s.path.empty()) return;
   if (s.withheld) {
     if (!s.withheldLogged)
@@ -314,6 +320,17 @@ void Prefs::Save() {
   }
   if (Files::WriteText(s.path, text)) s.dirty = false;
 }
+
+Prefs::Transaction::Transaction() { ++state().transactions; }
+
+Prefs::Transaction::~Transaction() {
+  auto& s = state();
+  if (--s.transactions > 0 || !s.saveAsked) return;
+  s.saveAsked = false;
+  Save();
+}
+
+bool Prefs::inTransaction() { return state().transactions > 0; }
 
 void Prefs::Open(const std::string& filePath) {
   auto& s = state();

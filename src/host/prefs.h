@@ -1,5 +1,7 @@
 // The key-value preference store: integers, floats and strings, kept in one file in the data folder.
-// Writes stay in memory until Save (or an orderly quit); Save is atomic.
+// Writes stay in memory until Save (or an orderly quit); Save is atomic. Writes that make one change of
+// progress (a price and its item, a prize and the matchday it belongs to) go inside a Transaction, so that
+// they reach the file in one save.
 //
 // Until Open binds a file the store lives in memory only and Save does nothing (tests).
 // Once bound, Engine::quit() saves unsaved writes: every write registers a quit handler with the
@@ -41,8 +43,20 @@ class Prefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   // Writes every value to the store file (temporary file, flush, rename). A save that cannot be written is
-  // logged and counted (Files::failedSaves) and leaves the file as it was.
+  // logged and counted (Files::failedSaves) and leaves the file as it was. Inside a Transaction it only asks
+  // for the save that the transaction makes when it ends.
   static void Save();
+
+  // One change of progress: while a transaction is open, Save is put off; when the outermost one ends it
+  // saves once, when any write inside asked for a save. Transactions nest (an inner one only joins).
+  class Transaction {
+   public:
+    Transaction();
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+  };
+  static bool inTransaction();
 
   // Binds the store to a file and loads it (see above); removes the temporary files killed saves left in
   // its folder. Values held before are replaced by the file's.

@@ -181,9 +181,8 @@ void MainMenuListener::wcUnlockMethodCalled() {
     screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
-  CoinLedger::pay(fee, "world cup entry fee");
+  CoinLedger::buy(fee, "world cup entry fee", [] { GameConstants::wcUnlock(1); });
   screens::refreshHeaderCoins();
-  GameConstants::wcUnlock(1);
   GameModeManager::mode = Mode::WORLDCUP;
   MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU;
   screens::open("WorldcupMenu");
@@ -208,8 +207,7 @@ void MainMenuListener::unlockThisMode() {
     InsufficientAmountDialogListener::Show();
     return;
   }
-  CoinLedger::pay(kWorldCupButtonPrice, "world cup button");
-  GameConstants::unlockItem(keys::WorldCup);
+  CoinLedger::buy(kWorldCupButtonPrice, "world cup button", [] { GameConstants::unlockItem(keys::WorldCup); });
   if (LockWorldCup) LockWorldCup->SetActive(false);
   screens::refreshHeaderCoins();
 }

@@ -32,8 +32,7 @@ void WorldCupUnlockDailog::CoinSpent() {
     return;
   }
   if (Discription) Discription->setText("Congratulations!!! You Unlock WorldCup Mode.");
-  CoinLedger::pay(kPrice, "world cup unlock");
-  GameConstants::unlockItem(keys::WorldCup);
+  CoinLedger::buy(kPrice, "world cup unlock", [] { GameConstants::unlockItem(keys::WorldCup); });
   if (MainMenuListener* menu = MainMenuListener::Share.get())
     if (menu->LockWorldCup) menu->LockWorldCup->SetActive(false);
   screens::refreshHeaderCoins();

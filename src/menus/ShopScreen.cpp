@@ -5,6 +5,7 @@
 
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/prefs.h"
 #include "host/services/analytics.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/HeaderMenuListener.h"
@@ -21,9 +22,7 @@ void bindHeaderBack(const host::Component& screen, std::function<void()> action,
 }
 
 bool buy(int price, std::string_view reason, const std::function<void()>& grant) {
-  if (price < 0 || CoinLedger::shortfall(price) > 0) return false;
-  if (grant) grant();
-  if (!CoinLedger::pay(price, reason)) host::Log::Error(host::str("The price of ", reason, " was not charged"));
+  if (!CoinLedger::buy(price, reason, grant)) return false;
   screens::refreshHeaderCoins();
   return true;
 }
@@ -37,6 +36,7 @@ bool buyWithFlight(int price, std::string_view reason, const std::function<void(
     return true;
   }
   if (price < 0 || CoinLedger::shortfall(price) > 0) return false;
+  host::Prefs::Transaction purchase;
   if (grant) grant();
   HeaderMenuListener* header = screens::header();
   host::Transform* start = header ? header->coinPosition.get() : nullptr;

@@ -13,9 +13,8 @@ namespace shop {
 
 // The header's back button runs action from now on; the screen is the current one under the template.
 void bindHeaderBack(const host::Component& screen, std::function<void()> action, std::string_view templateField);
-// A purchase: grant stores the item, then the coin ledger charges the price. The grant's writes come
-// first, so a run cut short between the two never takes the coins without the item. False, with
-// nothing granted or charged, when the balance is short of the price.
+// A purchase (CoinLedger::buy): grant stores the item and the price is charged, in one save; the header
+// shows the new balance. False, with nothing granted or charged, when the balance is short of the price.
 bool buy(int price, std::string_view reason, const std::function<void()>& grant);
 // The same, then the coins fly from the header's coin position to destination to show the charge;
 // onLanded runs once they have landed.

@@ -1,7 +1,6 @@
 #include "menus/SquadSkills.h"
 
 #include "host/log.h"
-#include "host/prefs.h"
 #include "menus/ShopScreen.h"
 #include "state/CoinLedger.h"
 #include "state/UniversalPlayerConstants.h"
@@ -54,7 +53,6 @@ Step raise(SquadSkill s, const Buyer& buy) {
   auto grant = [&v] {
     v += kStep;
     storeAll();
-    host::Prefs::Save();
   };
   const bool bought = buy ? buy(UPC::updatePrice, reason, grant) : shop::buy(UPC::updatePrice, reason, grant);
   return bought ? Step::Raised : Step::Short;

@@ -25,10 +25,10 @@ void loadAll();
 void storeAll();
 
 enum class Step { Raised, AtCap, Short };
-// A purchase of a price that stores what grant writes (shop::buy by default).
+// A purchase of a price that stores what grant writes, in the price's save (shop::buy by default).
 using Buyer = std::function<bool(int price, const std::string& reason, const std::function<void()>& grant)>;
-// One step, decided at the tap: below the cap and paid, the skill rises by 10 and is stored and saved
-// at once. At the cap, or short of coins, nothing changes.
+// One step, decided at the tap: below the cap and paid, the skill rises by 10 and is stored in the
+// save of its price. At the cap, or short of coins, nothing changes.
 Step raise(SquadSkill s, const Buyer& buy = {});
 
 // A skill's value in its shortest decimal form followed by "%" ("30%").

@@ -102,15 +102,18 @@ void StadiumList::UnlockStadium() {
   host::Transform* from = header && header->coinPosition ? header->coinPosition.get() : &transform();
   host::Transform* to = unlockButton ? &unlockButton->transform() : &c->transform();
   const std::string reason = host::str("stadium ", stadium);
-  // Paid and owned here; the flight shows the payment and the card opens when it lands.
-  const bool paid = factory ? factory->ShowAndDragCoins(price_PerStadium, from, to,
-                                                        [ref = host::Ref<StadiumList>(this)] {
-                                                          if (ref) ref->UnlockAfterCoins();
-                                                        },
-                                                        true, false, reason)
-                            : CoinLedger::pay(price_PerStadium, reason);
-  if (!paid) return;
-  GameConstants::unlockItem(keys::stadium(stadium));
+  // Paid and owned here, in one save; the flight shows the payment and the card opens when it lands.
+  {
+    host::Prefs::Transaction purchase;
+    const bool paid = factory ? factory->ShowAndDragCoins(price_PerStadium, from, to,
+                                                          [ref = host::Ref<StadiumList>(this)] {
+                                                            if (ref) ref->UnlockAfterCoins();
+                                                          },
+                                                          true, false, reason)
+                              : CoinLedger::pay(price_PerStadium, reason);
+    if (!paid) return;
+    GameConstants::unlockItem(keys::stadium(stadium));
+  }
   unlocking_ = stadium;
   lastlockButton = nullptr;
   if (SelectedButton) SelectedButton->SetActive(false);
@@ -123,7 +126,7 @@ void StadiumList::UnlockStadium() {
 void StadiumList::UnlockAfterCoins() {
   const int stadium = unlocking_ >= 0 ? unlocking_ : field;
   unlocking_ = -1;
-  GameConstants::unlockItem(keys::stadium(stadium));
+  if (!isOwned(stadium)) GameConstants::unlockItem(keys::stadium(stadium));
   Cards* c = card(stadium);
   if (c && c->level_LockObject) c->level_LockObject->SetActive(false);
   if (c) onUnlocked(*c);

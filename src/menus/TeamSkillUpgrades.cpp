@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/log.h"
-#include "host/prefs.h"
 #include "menus/ShopScreen.h"
 #include "shell/Screens.h"
 #include "menus/itemsPriceMenu.h"
@@ -55,7 +54,6 @@ void TeamSkillUpgrades::step(Skill s) {
   if (!shop::buy(price, host::str("gym ", r.name), [&r] {
         *r.value += 10;
         r.store();
-        host::Prefs::Save();
       })) {
     difference = CoinLedger::shortfall(price);
     insufficientAmountPopUp();

@@ -347,6 +347,8 @@ void TrainingDialogManager::SkipLevel() {
     return;
   }
   isSkipLevelFilling = false;
+  // The drill marked won, the levels it opens and its price: one save.
+  host::Prefs::Transaction skip;
   GameConstants::SetCurrentLevelPlayed();
   leave(skipBtnAction, false);
 }
@@ -361,8 +363,11 @@ void TrainingDialogManager::GaveReward() {
   if (left_) return;
   left_ = true;
   int next = drillIndex() + 2;
-  GameConstants::SetChallengeRequestedLevel(next);
-  if (GameConstants::GetChallengeTotalLevelUnlocked() < next) GameConstants::SetChallengeTotalLevelUnlocked(next);
+  {
+    host::Prefs::Transaction skip;
+    GameConstants::SetChallengeRequestedLevel(next);
+    if (GameConstants::GetChallengeTotalLevelUnlocked() < next) GameConstants::SetChallengeTotalLevelUnlocked(next);
+  }
   if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->stopMatchBackgroundSound();
   if (TrainingManager* m = TrainingManager::instance.get()) {
     m->SetCurrentAttempts(0);

@@ -346,10 +346,14 @@ void TrainingUiManager::QuitChallenge() {
 
 void TrainingUiManager::SkipLevel() {
   TrainingManager* m = run();
-  int level = m ? m->currentLevel : GameConstants::GetCurrentChallengeToPlay();
-  GameConstants::SetChallengeRequestedLevel(level + 2);
-  if (GameConstants::GetChallengeTotalLevelUnlocked() < level + 2) GameConstants::SetChallengeTotalLevelUnlocked(level + 2);
-  CoinLedger::pay(GameConstants::challengeSkipCoins, "drill skipped");
+  const int level = m ? m->currentLevel : GameConstants::GetCurrentChallengeToPlay();
+  // The skip and its price land in one save.
+  if (!CoinLedger::buy(GameConstants::challengeSkipCoins, "drill skipped", [level] {
+        GameConstants::SetChallengeRequestedLevel(level + 2);
+        if (GameConstants::GetChallengeTotalLevelUnlocked() < level + 2)
+          GameConstants::SetChallengeTotalLevelUnlocked(level + 2);
+      }))
+    host::Log::Warning(host::str("The drill skip of level ", level, " is not paid: the balance is short"));
   ContinueChallenge();
 }
 

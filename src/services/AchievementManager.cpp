@@ -20,6 +20,7 @@ std::string_view AchievementManager::nameOf(AchievementNames name) {
 bool AchievementManager::IsAchievementUnlock(AchievementNames name) { return Prefs::GetInt(nameOf(name), 0) == 1; }
 
 void AchievementManager::UnlockAchievement(AchievementNames name) {
+  Prefs::Transaction unlock;
   SavePlayerLevel(StoredCounter::next(getPlayerLevel()));
   SaveNumberOfAchivementsUnlocked(StoredCounter::next(getTotalNumberOfAchievementsUnlocked()));
   Prefs::SetInt(nameOf(name), 1);

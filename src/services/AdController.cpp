@@ -6,6 +6,7 @@
 #include "host/engine.h"
 #include "host/audio.h"
 #include "host/log.h"
+#include "host/prefs.h"
 #include "services/AdConstants.h"
 #include "services/AdSettings.h"
 #include "services/AppOpenAdManager.h"
@@ -549,6 +550,8 @@ void AdController::DecideForReward() {
 
 void AdController::GaveReward() {
   Log::Debug(framed("Gave Reward"));
+  // A reward is one change of progress: what its listeners store (counters, items, coins) lands in one save.
+  host::Prefs::Transaction reward;
   gaveRewardMethod.raise();
 }
 

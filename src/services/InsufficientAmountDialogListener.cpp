@@ -110,9 +110,10 @@ void InsufficientAmountDialogListener::unlockButtonClicked() {
       host::Instantiate(factory->alertMenu);
     return;
   }
-  CoinLedger::pay(price, "map country");
-  GameConstants::unlockItem(GameConstants::selectedContinent + "_" +
-                            std::to_string(GameConstants::lastCountryUnlocked + 1));
+  CoinLedger::buy(price, "map country", [] {
+    GameConstants::unlockItem(GameConstants::selectedContinent + "_" +
+                              std::to_string(GameConstants::lastCountryUnlocked + 1));
+  });
   if (host::GameObject* header = host::FindWithTag("Header")) host::SendMessage(*header, "updateCoins");
   close();
 }

@@ -428,6 +428,7 @@ bool InstantiateMenuManager::AllowPopUp(ShowPoint point) {
 
 void InstantiateMenuManager::UnlockAllItems() {
   if (!unLockLevels) return;
+  host::Prefs::Transaction unlock;
   for (int level = 0; level < totalLevles; ++level) {
     GameConstants::SetCurrentChallengeToPlay(level);
     GameConstants::SetCurrentLevelPlayed();

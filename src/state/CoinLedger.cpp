@@ -41,6 +41,14 @@ bool CoinLedger::pay(int price, std::string_view reason) {
   return change(-price, reason);
 }
 
+bool CoinLedger::buy(int price, std::string_view reason, const std::function<void()>& grant) {
+  if (price < 0 || shortfall(price) > 0) return false;
+  host::Prefs::Transaction purchase;
+  if (grant) grant();
+  if (!pay(price, reason)) host::Log::Error(host::str("The price of ", reason, " was not charged"));
+  return true;
+}
+
 int CoinLedger::shortfall(int price) {
   const int b = balance();
   return price > b ? price - b : 0;

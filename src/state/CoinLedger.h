@@ -1,7 +1,10 @@
 // The coin balance ("COINS_KEY") and the one operation that changes it. Every payment, price and
-// reward stores the new whole balance at once and saves; coin flights only show it.
+// reward stores the new whole balance at once and saves; coin flights only show it. A change that comes
+// with other writes (an item bought, a matchday's prize) is made inside a store transaction
+// (host::Prefs::Transaction), so that the balance and the rest land in one save.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 class CoinLedger {
@@ -17,6 +20,9 @@ class CoinLedger {
   static bool change(int delta, std::string_view reason);
   // Charges price when the balance covers it; false, and nothing charged, otherwise.
   static bool pay(int price, std::string_view reason);
+  // A purchase: grant stores the item and price is charged, in one save. False, with nothing granted or
+  // charged, when the balance is short of the price (or the price is negative).
+  static bool buy(int price, std::string_view reason, const std::function<void()>& grant);
   // Coins missing to pay price (0 when the balance covers it).
   static int shortfall(int price);
 };

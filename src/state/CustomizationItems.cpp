@@ -73,6 +73,7 @@ bool ownsWholeCategory(std::string_view prefix) { return Prefs::GetInt(categoryK
 bool ownsFullCustomization() { return ownsWholeCategory(kFullCustomization); }
 
 void ownWholeCategory(std::string_view prefix) {
+  Prefs::Transaction grant;
   Prefs::SetInt(categoryKey(prefix), 1);
   Prefs::Save();
   if (ownsFullCustomization()) return;
@@ -83,6 +84,7 @@ void ownWholeCategory(std::string_view prefix) {
 }
 
 void ownAll(std::string_view prefix, int count) {
+  Prefs::Transaction grant;
   for (int i = 0; i < count; ++i) own(prefix, i);
   ownWholeCategory(prefix);
 }

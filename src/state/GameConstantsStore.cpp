@@ -169,6 +169,7 @@ float GameConstants::getPerformance() { return PLAYER_PERFORMANCE_VALUE = Prefs:
 void GameConstants::setPerformance() { Prefs::SetFloat(keys::Performance, PLAYER_PERFORMANCE_VALUE); }
 
 void GameConstants::unlockPlayers() {
+  Prefs::Transaction grant;
   for (int i = 0; i < 15; ++i) setIntSaved(keys::players(i), 1);
 }
 bool GameConstants::isAllKitUnlocked() { return isOne(keys::allkitunlock); }

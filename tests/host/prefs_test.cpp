@@ -118,6 +118,42 @@ TEST_F(PrefsTest, WritesStayInMemoryUntilSaved) {
   EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 50);
 }
 
+// A transaction puts its saves off to its end, where the outermost one saves once; one that asked for no
+// save writes nothing.
+TEST_F(PrefsTest, ATransactionLandsInOneSave) {
+  Prefs::Open(path);
+  Prefs::SetInt("COINS_KEY", 250);
+  Prefs::Save();
+  const auto before = Files::ReadText(path);
+  const int writes = Files::durableWrites();
+  {
+    Prefs::Transaction purchase;
+    Prefs::SetInt("COINS_KEY", 50);
+    Prefs::Save();
+    {
+      Prefs::Transaction grant;
+      EXPECT_TRUE(Prefs::inTransaction());
+      Prefs::SetInt("Stadiums_2", 1);
+      Prefs::Save();
+    }
+    EXPECT_EQ(Files::ReadText(path), before) << "nothing saved before the outermost transaction ends";
+    EXPECT_EQ(Files::durableWrites(), writes);
+  }
+  EXPECT_FALSE(Prefs::inTransaction());
+  EXPECT_EQ(Files::durableWrites(), writes + 1);
+  EXPECT_FALSE(Prefs::dirty());
+  reopen();
+  EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 50);
+  EXPECT_EQ(Prefs::GetInt("Stadiums_2"), 1);
+
+  {
+    Prefs::Transaction unsaved;
+    Prefs::SetInt("GameSession", 2);
+  }
+  EXPECT_EQ(Files::durableWrites(), writes + 1) << "no save was asked for";
+  EXPECT_TRUE(Prefs::dirty());
+}
+
 TEST_F(PrefsTest, OrderlyQuitSavesUnsavedWrites) {
   {
     Engine e;

@@ -3,12 +3,18 @@
 #include <climits>
 
 #include "../menus/menus_fixture.h"
+#include "host/files.h"
 #include "host/log.h"
 #include "host/prefs.h"
+#include "menus/ShopScreen.h"
+#include "menus/SquadSkills.h"
+#include "menus/StadiumManager.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "state/CoinLedger.h"
+#include "state/CustomizationItems.h"
 #include "state/GameConstants.h"
 #include "state/ProgressReset.h"
+#include "state/UniversalPlayerConstants.h"
 
 using host::GameObject;
 
@@ -124,4 +130,50 @@ TEST_F(CoinRule, ResetAllForgetsEveryValueAndTheCompetitionsInMemory) {
   EXPECT_TRUE(GameConstants::leaguaePlayingTeams.empty());
   EXPECT_EQ(GameConstants::leaguaeMatchNumber, 0);
   EXPECT_TRUE(host::Log::contains("coins -850 progress reset -> 50"));
+}
+
+// A purchase pays and grants in one save of the store: a run killed at any save keeps both or neither.
+TEST_F(CoinRule, APurchaseAndItsItemAreOneSave) {
+  struct Case {
+    const char* what;
+    std::function<bool()> buy;
+    const char* itemKey;
+    int price;
+  };
+  StadiumManager* stadiums = nullptr;
+  const Case cases[] = {
+      {"a stadium, paid by the coin flight",
+       [&] {
+         stadiums->field = 2;
+         stadiums->UnlockStadium();
+         return host::Prefs::GetInt("Stadiums_2") == 1;
+       },
+       "Stadiums_2", 200},
+      {"a squad player's speed step",
+       [] { return squadskills::raise(SquadSkill::Speed) == squadskills::Step::Raised; }, "0_Speed",
+       UniversalPlayerConstants::updatePrice},
+      {"a kit, owned and worn (two saving writes)",
+       [] { return shop::buy(60, "kit 3", [] { items::own("ShirtPanel_", 3), items::wear("ShirtPanel_", 3); }); },
+       "ShirtPanel_3", 60},
+      {"a ball with its coin flight",
+       [] { return shop::buyWithFlight(80, "ball 4", [] { items::own(items::Kind::Balls, 4); }, nullptr, {}); },
+       nullptr, 80},
+  };
+  makeHeader();
+  open("StadiumSelectionMenu");
+  stadiums = find<StadiumManager>();
+  ASSERT_TRUE(stadiums);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameConstants::updateCoins(300, "test");
+    const int writes = host::Files::durableWrites();
+    ASSERT_TRUE(c.buy());
+    EXPECT_EQ(host::Files::durableWrites() - writes, 1) << "paid and granted in one save";
+    const auto stored = host::Files::ReadText(prefsFile);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find("i\tCOINS_KEY\t" + std::to_string(300 - c.price) + "\n"), std::string::npos) << *stored;
+    if (c.itemKey) {
+      EXPECT_NE(stored->find(std::string("\t") + c.itemKey + "\t"), std::string::npos) << *stored;
+    }
+  }
 }
