@@ -478,6 +478,69 @@ TEST_F(PhysicsTest, MovedCollidersPushWithTheirSpeedButPlacingOneDoesNot) {
   }
 }
 
+// A collider standing still keeps its volume between steps; each way of moving or resizing it puts
+// the volume where it now is, for a man moving on the spot beside it.
+TEST_F(PhysicsTest, ACollidersVolumeFollowsEveryChangeWhileItStandsStill) {
+  struct OnTheSpot : Behaviour {
+    int tick = 0;
+    void FixedUpdate() override { transform().setPosition({5.f + 0.001f * static_cast<float>(++tick % 2), 1, 0}); }
+  };
+  using Change = void (*)(BoxCollider& zone, Transform& holder, Transform& other);
+  struct Case {
+    const char* what;
+    Change change;
+  } cases[] = {
+      {"its position", [](BoxCollider& z, Transform&, Transform&) { z.transform().setPosition({5, 1, 0}); }},
+      {"its parent's position", [](BoxCollider&, Transform& h, Transform&) { h.setPosition({5, 0, 0}); }},
+      {"its parent's scale", [](BoxCollider&, Transform& h, Transform&) { h.setLocalScale({12, 1, 1}); }},
+      {"its size", [](BoxCollider& z, Transform&, Transform&) { z.setSize({12, 1, 1}); }},
+      {"its centre", [](BoxCollider& z, Transform&, Transform&) { z.setCenter({5, 0, 0}); }},
+      {"another parent", [](BoxCollider& z, Transform&, Transform& o) { z.transform().SetParent(&o, false); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* other = GameObject::Create("Other");
+    other->transform().setPosition({5, 0, 0});
+    GameObject* zoneObject = GameObject::Create("Zone", &holder->transform());
+    zoneObject->transform().setLocalPosition({0, 1, 0});
+    auto& zone = zoneObject->AddComponent<BoxCollider>();
+    zone.setIsTrigger(true);
+    zoneObject->AddComponent<Log>();
+    auto& man = solid<CapsuleCollider>("Man", {5, 1, 0});
+    man.gameObject().AddComponent<OnTheSpot>();
+    steps(3);
+    EXPECT_TRUE(take().empty());
+    c.change(zone, holder->transform(), other->transform());
+    steps(2);
+    EXPECT_EQ(take(), (std::vector<std::string>{"Zone trigger-enter Man", "Zone trigger-stay Man"}));
+    Destroy(holder);
+    Destroy(other);
+    Destroy(&man.gameObject());
+    e.step(0);
+  }
+}
+
+// A body moves with the colliders that are its own now: one taken from it and put under another
+// body goes with that one.
+TEST_F(PhysicsTest, AColliderGivenToAnotherBodyMovesWithIt) {
+  ground(0, 0);
+  GameObject* first = GameObject::Create("First");
+  first->transform().setPosition({0, kR, 0});
+  first->AddComponent<Rigidbody>();
+  GameObject* second = GameObject::Create("Second");
+  second->transform().setPosition({10, 3, 0});
+  second->AddComponent<Rigidbody>();
+  GameObject* sphere = GameObject::Create("Sphere", &first->transform());
+  sphere->AddComponent<SphereCollider>().setRadius(kR);
+  steps(20);
+  EXPECT_NEAR(first->transform().position().y, kR, 2e-3);  // resting on its sphere
+  sphere->transform().SetParent(&second->transform(), false);
+  steps(60);
+  EXPECT_LT(first->transform().position().y, -1);  // nothing holds it up now
+  EXPECT_NEAR(second->transform().position().y, kR, 2e-3);
+}
+
 TEST_F(PhysicsTest, DisablingEndsContactsWithoutExit) {
   auto& zone = solid<BoxCollider>("Zone", {0, 0, 0});
   zone.setIsTrigger(true);

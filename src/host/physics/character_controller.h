@@ -11,11 +11,11 @@ enum CollisionFlags : int { CollisionNone = 0, CollisionSides = 1, CollisionAbov
 class CharacterController final : public Collider {
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = std::max(0.f, r); }
+  void setRadius(float r) { radius_ = std::max(0.f, r); reshape(); }
   float height() const { return height_; }
-  void setHeight(float h) { height_ = std::max(0.f, h); }
+  void setHeight(float h) { height_ = std::max(0.f, h); reshape(); }
   Vector3 center() const { return center_; }
-  void setCenter(Vector3 c) { center_ = c; }
+  void setCenter(Vector3 c) { center_ = c; reshape(); }
   float skinWidth() const { return skinWidth_; }
   void setSkinWidth(float w) { skinWidth_ = std::max(0.f, w); }
   // Steepest ground, in degrees, that counts as below.

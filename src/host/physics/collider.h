@@ -71,6 +71,8 @@ class Collider : public Component {
  protected:
   Collider();
   static float maxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+  // Called by the size setters: the world builds the shape again at its next step.
+  void reshape() { shapeValid_ = false; }
 
  private:
   friend class PhysicsWorld;
@@ -86,19 +88,23 @@ class Collider : public Component {
   enum class Motion { Static, Moved, Kinematic, Dynamic };
   Motion motion_ = Motion::Static;
   bool active_ = false;
-  Rigidbody* body_ = nullptr;
+  Rigidbody* body_ = nullptr;  // it is in this body's list of colliders
   uint64_t bodyEpoch_ = 0, bodyChain_ = 0;
   geom::Shape shape_;
   Bounds box_;
   Vector3 velocity_{};
+  // The transform (its version and chain of parents) that shape_ and box_ were built for.
+  bool shapeValid_ = false;
+  uint64_t shapeVersion_ = 0, shapeChain_ = 0;
+  bool inStatics_ = false;  // in the world's kept list of colliders standing still
 };
 
 class SphereCollider final : public Collider {
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = std::max(0.f, r); }
+  void setRadius(float r) { radius_ = std::max(0.f, r); reshape(); }
   Vector3 center() const { return center_; }
-  void setCenter(Vector3 c) { center_ = c; }
+  void setCenter(Vector3 c) { center_ = c; reshape(); }
   geom::Shape worldShape() const override;
 
  private:
@@ -110,13 +116,13 @@ class SphereCollider final : public Collider {
 class CapsuleCollider final : public Collider {
  public:
   float radius() const { return radius_; }
-  void setRadius(float r) { radius_ = std::max(0.f, r); }
+  void setRadius(float r) { radius_ = std::max(0.f, r); reshape(); }
   float height() const { return height_; }
-  void setHeight(float h) { height_ = std::max(0.f, h); }
+  void setHeight(float h) { height_ = std::max(0.f, h); reshape(); }
   Vector3 center() const { return center_; }
-  void setCenter(Vector3 c) { center_ = c; }
+  void setCenter(Vector3 c) { center_ = c; reshape(); }
   int direction() const { return direction_; }
-  void setDirection(int axis) { direction_ = std::clamp(axis, 0, 2); }
+  void setDirection(int axis) { direction_ = std::clamp(axis, 0, 2); reshape(); }
   geom::Shape worldShape() const override;
 
  private:
@@ -130,9 +136,9 @@ class CapsuleCollider final : public Collider {
 class BoxCollider final : public Collider {
  public:
   Vector3 center() const { return center_; }
-  void setCenter(Vector3 c) { center_ = c; }
+  void setCenter(Vector3 c) { center_ = c; reshape(); }
   Vector3 size() const { return size_; }
-  void setSize(Vector3 s) { size_ = s; }
+  void setSize(Vector3 s) { size_ = s; reshape(); }
   geom::Shape worldShape() const override;
 
  private:

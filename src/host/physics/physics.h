@@ -106,11 +106,15 @@ class PhysicsWorld final : public EngineService {
   };
   static bool findContact(ContactList::iterator first, ContactList::iterator last, const Key& k);
 
-  void refresh(Collider& c, float dt);
+  // The collider's pose, motion and velocity for this step; true when its shape was built again.
+  bool refresh(Collider& c, float dt);
   // The collider's body, looked up again only when a body came or went or its chain of parents changed.
   Rigidbody* bodyOf(Collider& c);
+  Rigidbody* bodyOf(Collider& c, uint64_t chain);
+  // Moves the collider to rb's list of colliders.
+  void setBody(Collider& c, Rigidbody* rb);
   Vector3 movedVelocity(Vector3 displacement, float dt) const;
-  void integrate(Body& body, float dt, std::vector<Collider*>& active);
+  void integrate(Body& body, float dt);
   bool sweep(Body& body, Vector3 p0, Vector3 v, Vector3 a, float T, const std::vector<Collider*>& cands,
              float& hitTime, Collider*& hitCollider, geom::Contact& hitContact, Collider*& hitOwn);
   void respond(Body& body, Collider& own, Collider& other, const geom::Contact& c);
@@ -130,9 +134,10 @@ class PhysicsWorld final : public EngineService {
   ContactList stepRecords_;  // found by the solver during the current step
   // Working lists of the step, kept so that a steady step allocates nothing.
   ContactList now_;
-  std::vector<Collider*> active_, near_;
+  std::vector<Collider*> moving_, near_;  // moving_: the active colliders not standing still
   std::vector<Body> dynamics_;
   std::vector<Span> spans_;
+  std::vector<Span> statics_;  // the active colliders standing still, by their boxes' low x
   std::vector<ContactEvent> events_;
   std::vector<SweepPair> sweepSolids_, sweepTriggers_;
   std::vector<Behaviour*> receivers_;

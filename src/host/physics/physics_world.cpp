@@ -81,6 +81,9 @@ void PhysicsWorld::add(Collider& c) { colliders_.push_back(&c); }
 void PhysicsWorld::remove(Collider& c) {
   dropContacts(c);
   std::erase(colliders_, &c);
+  std::erase(moving_, &c);
+  if (c.inStatics_) std::erase_if(statics_, [&](const Span& s) { return s.c == &c; });
+  setBody(c, nullptr);
 }
 void PhysicsWorld::add(Rigidbody& b) {
   bodies_.push_back(&b);
@@ -89,8 +92,19 @@ void PhysicsWorld::add(Rigidbody& b) {
 void PhysicsWorld::remove(Rigidbody& b) {
   std::erase(bodies_, &b);
   ++bodyEpoch_;
-  for (Collider* c : colliders_)
-    if (c->body_ == &b) c->body_ = nullptr;
+  for (Collider* c : b.colliders_) c->body_ = nullptr;
+  b.colliders_.clear();
+}
+
+void PhysicsWorld::setBody(Collider& c, Rigidbody* rb) {
+  if (c.body_ == rb) return;
+  if (c.body_) std::erase(c.body_->colliders_, &c);
+  c.body_ = rb;
+  if (!rb) return;
+  auto& list = rb->colliders_;
+  list.insert(std::upper_bound(list.begin(), list.end(), &c,
+                               [](const Collider* a, const Collider* b) { return a->instanceId() < b->instanceId(); }),
+              &c);
 }
 
 void PhysicsWorld::dropContacts(const Collider& c) {
@@ -114,29 +128,36 @@ Vector3 PhysicsWorld::movedVelocity(Vector3 displacement, float dt) const {
   return v.sqrMagnitude() > teleportSpeed * teleportSpeed ? Vector3::zero() : v;
 }
 
-Rigidbody* PhysicsWorld::bodyOf(Collider& c) {
+namespace {
+// The collider's chain of transforms up to its root, as one number.
+uint64_t chainOf(const Collider& c) {
   uint64_t chain = 1469598103934665603ull;
   for (const Transform* t = &c.transform(); t; t = t->parent())
     chain = (chain ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+  return chain;
+}
+}  // namespace
+
+Rigidbody* PhysicsWorld::bodyOf(Collider& c) { return bodyOf(c, chainOf(c)); }
+
+Rigidbody* PhysicsWorld::bodyOf(Collider& c, uint64_t chain) {
   if (c.bodyEpoch_ != bodyEpoch_ || c.bodyChain_ != chain || (c.body_ && !c.body_->alive())) {
-    c.body_ = c.attachedRigidbody();
+    setBody(c, c.attachedRigidbody());
     c.bodyEpoch_ = bodyEpoch_;
     c.bodyChain_ = chain;
   }
   return c.body_;
 }
 
-void PhysicsWorld::refresh(Collider& c, float dt) {
+bool PhysicsWorld::refresh(Collider& c, float dt) {
   c.active_ = true;
-  Rigidbody* rb = bodyOf(c);
-  c.shape_ = c.worldShape();
-  c.box_ = c.shape_.bounds();
+  const uint64_t chain = chainOf(c);
+  Rigidbody* rb = bodyOf(c, chain);
   Transform& t = c.transform();
-  Vector3 p = t.position();
-  uint64_t version = t.version();
+  const uint64_t version = t.version();
   if (!c.seen_) {
     c.seen_ = true;
-    c.lastPosition_ = p;
+    c.lastPosition_ = t.position();
     c.seenVersion_ = version;
   }
   if (rb) {
@@ -144,11 +165,19 @@ void PhysicsWorld::refresh(Collider& c, float dt) {
     c.velocity_ = rb->kinematic_ ? rb->motionVelocity_ : rb->velocity_;
   } else if (version != c.seenVersion_ || c.reactivated_) {
     c.motion_ = Collider::Motion::Moved;
-    c.velocity_ = movedVelocity(p - c.lastPosition_, dt);
+    c.velocity_ = movedVelocity(t.position() - c.lastPosition_, dt);
   } else {
     c.motion_ = Collider::Motion::Static;
     c.velocity_ = Vector3::zero();
+    // Standing still: the shape built for this pose serves.
+    if (c.shapeValid_ && c.shapeVersion_ == version && c.shapeChain_ == chain) return false;
   }
+  c.shape_ = c.worldShape();
+  c.box_ = c.shape_.bounds();
+  c.shapeValid_ = true;
+  c.shapeVersion_ = version;
+  c.shapeChain_ = chain;
+  return true;
 }
 
 void PhysicsWorld::step(float dt) {
@@ -175,20 +204,37 @@ void PhysicsWorld::step(float dt) {
     rb->motionVelocity_ = rb->kinematic_ ? movedVelocity(p - rb->lastPosition_, dt) : Vector3::zero();
   }
 
-  // The step's lists are members, so that their storage serves every step.
-  std::vector<Collider*>& active = active_;
-  active.clear();
+  // The step's lists are members, so that their storage serves every step. Colliders standing
+  // still keep their shapes and their place in the sorted list of statics; the others are listed
+  // in creation order.
+  std::vector<Collider*>& moving = moving_;
+  moving.clear();
+  bool staticsChanged = false;
   for (Collider* c : colliders_) {
     if (!c->isActive()) {
       c->active_ = false;
       if (c->seen_) c->reactivated_ = true;
+      staticsChanged |= c->inStatics_;
+      c->inStatics_ = false;
       continue;
     }
-    refresh(*c, dt);
-    active.push_back(c);
+    const bool rebuilt = refresh(*c, dt);
+    const bool still = c->motion_ == Collider::Motion::Static;
+    staticsChanged |= still != c->inStatics_ || (still && rebuilt);
+    c->inStatics_ = still;
+    if (!still) moving.push_back(c);
+  }
+  auto byLow = [](const Span& a, const Span& b) {
+    return a.lo != b.lo ? a.lo < b.lo : a.c->instanceId() < b.c->instanceId();
+  };
+  if (staticsChanged) {
+    statics_.clear();
+    for (Collider* c : colliders_)
+      if (c->inStatics_) statics_.push_back({c->box_.min().x, c->box_.max().x, c});
+    std::sort(statics_.begin(), statics_.end(), byLow);
   }
 
-  // Dynamic bodies, in creation order.
+  // Dynamic bodies, in creation order, with their own colliders.
   size_t bodyCount = 0;
   for (Rigidbody* rb : bodies_) {
     if (!rb->alive() || rb->kinematic_ || !rb->gameObject().activeInHierarchy()) continue;
@@ -198,13 +244,13 @@ void PhysicsWorld::step(float dt) {
     b.solids.clear();
     b.triggers.clear();
     b.com = {};
-    for (Collider* c : active)
-      if (c->body_ == rb) (c->trigger_ ? b.triggers : b.solids).push_back(c);
+    for (Collider* c : rb->colliders_)
+      if (c->active_) (c->trigger_ ? b.triggers : b.solids).push_back(c);
     b.invMass = 1.f / rb->mass_;
     float inertia = b.solids.empty() ? 0.1f * rb->mass_ : inertiaOf(b.solids.front()->shape_, rb->mass_);
     rb->invInertia_ = inertia > 1e-12f ? 1.f / inertia : 0.f;
   }
-  for (size_t i = 0; i < bodyCount; ++i) integrate(dynamics_[i], dt, active);
+  for (size_t i = 0; i < bodyCount; ++i) integrate(dynamics_[i], dt);
 
   // Shapes and velocities after the moves.
   for (size_t i = 0; i < bodyCount; ++i) {
@@ -238,20 +284,26 @@ void PhysicsWorld::step(float dt) {
     if (!geom::collide(A->shape_, B->shape_, margin, c)) return;
     now.push_back({k, Record{A, B, trigger, c.point, -c.normal, B->velocity_ - A->velocity_, {}, -c.depth}});
   };
-  // Sweep and prune along x.
+  // Sweep and prune along x: the moving colliders among themselves, then against the statics
+  // (of two lists sorted by their low ends, the lower one takes the other's that begin within it).
   std::vector<Span>& spans = spans_;
   spans.clear();
-  for (Collider* c : active) spans.push_back({c->box_.min().x, c->box_.max().x, c});
-  std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-    return a.lo != b.lo ? a.lo < b.lo : a.c->instanceId() < b.c->instanceId();
-  });
+  for (Collider* c : moving) spans.push_back({c->box_.min().x, c->box_.max().x, c});
+  std::sort(spans.begin(), spans.end(), byLow);
   for (size_t i = 0; i < spans.size(); ++i)
-    for (size_t j = i + 1; j < spans.size() && spans[j].lo <= spans[i].hi + contactOffset; ++j) {
-      Collider* A = spans[i].c;
-      Collider* B = spans[j].c;
-      if (A->motion_ == Collider::Motion::Static && B->motion_ == Collider::Motion::Static) continue;
-      test(A, B);
+    for (size_t j = i + 1; j < spans.size() && spans[j].lo <= spans[i].hi + contactOffset; ++j)
+      test(spans[i].c, spans[j].c);
+  for (size_t m = 0, s = 0; m < spans.size() && s < statics_.size();) {
+    if (byLow(spans[m], statics_[s])) {
+      for (size_t k = s; k < statics_.size() && statics_[k].lo <= spans[m].hi + contactOffset; ++k)
+        test(spans[m].c, statics_[k].c);
+      ++m;
+    } else {
+      for (size_t k = m; k < spans.size() && spans[k].lo <= statics_[s].hi + contactOffset; ++k)
+        test(statics_[s].c, spans[k].c);
+      ++s;
     }
+  }
   for (auto& [k, r] : contacts_)
     if (r.a->motion_ == Collider::Motion::Static && r.b->motion_ == Collider::Motion::Static) test(r.a, r.b);
   std::sort(now.begin(), now.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -282,7 +334,8 @@ void PhysicsWorld::step(float dt) {
     rb->lastPosition_ = rb->transform().position();
     rb->seenVersion_ = rb->transform().version();
   }
-  for (Collider* c : active) {
+  // (A collider standing still is where it was seen.)
+  for (Collider* c : moving) {
     c->reactivated_ = false;
     c->lastPosition_ = c->transform().position();
     c->seenVersion_ = c->transform().version();
@@ -296,7 +349,7 @@ void PhysicsWorld::step(float dt) {
 
 // ---------------- dynamic bodies ----------------
 
-void PhysicsWorld::integrate(Body& body, float dt, std::vector<Collider*>& active) {
+void PhysicsWorld::integrate(Body& body, float dt) {
   Rigidbody& rb = *body.rb;
   if (rb.sleeping_) return;
   Transform& t = rb.transform();
@@ -318,9 +371,15 @@ void PhysicsWorld::integrate(Body& body, float dt, std::vector<Collider*>& activ
     Bounds sweepBox = body.solids.front()->box_;
     for (Collider* c : body.solids) sweepBox.Encapsulate(c->box_);
     sweepBox = inflate(sweepBox, reach);
-    for (Collider* c : active)
-      if (c->body_ != &rb && &c->gameObject() != &rb.gameObject() && sweepBox.Intersects(c->box_))
-        near.push_back(c);
+    auto add = [&](Collider* c) {
+      if (c->body_ != &rb && &c->gameObject() != &rb.gameObject() && sweepBox.Intersects(c->box_)) near.push_back(c);
+    };
+    const float right = sweepBox.max().x;
+    for (size_t k = 0; k < statics_.size() && statics_[k].lo <= right; ++k) add(statics_[k].c);
+    for (Collider* c : moving_) add(c);
+    std::sort(near.begin(), near.end(), [](const Collider* a, const Collider* b) {
+      return a->instanceId() < b->instanceId();
+    });
   }
 
   Vector3 pos = p0;

@@ -2,10 +2,13 @@
 // only where scripts put them (MovePosition or their transform) and push dynamic ones.
 #pragma once
 
+#include <vector>
+
 #include "host/game_object.h"
 
 namespace host {
 
+class Collider;
 class PhysicsWorld;
 
 enum class ForceMode {
@@ -78,6 +81,7 @@ class Rigidbody final : public Component {
   Vector3 lastPosition_{};
   Vector3 motionVelocity_{};  // displacement over the last step
   float invInertia_ = 0;      // of a dynamic body, for the current step
+  std::vector<Collider*> colliders_;  // whose body this is, in creation order
   void clearPending();
 };
 

@@ -1,5 +1,6 @@
 #include "host/physics/shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -78,30 +79,72 @@ bool capsuleCapsule(const Shape& A, const Shape& B, float margin, Contact& out) 
   return true;
 }
 
+// The parameter t in [0, 1] of the point of segment p + d t nearest to (or deepest in) the box of half
+// extents h at the origin. The signed distance is convex along the segment; between the parameters
+// where the segment crosses a face plane or a mid plane of the box it is simple: outside, the root of a
+// quadratic (least at its vertex); inside, the largest of three linear distances to the faces (least at
+// an end or where two of them cross). Of equal distances the later parameter wins.
+float nearestOnSegmentToBox(Vector3 p, Vector3 d, Vector3 h) {
+  float cuts[11];
+  int n = 0;
+  cuts[n++] = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs(d[i]) <= kTiny) continue;
+    for (float plane : {-h[i], 0.f, h[i]}) {
+      float t = (plane - p[i]) / d[i];
+      if (t > 0 && t < 1) cuts[n++] = t;
+    }
+  }
+  cuts[n++] = 1;
+  for (int i = 1; i < n; ++i)
+    for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  float bestT = 0, best = std::numeric_limits<float>::max();
+  auto consider = [&](float t) {
+    float f = boxDistance(p + d * t, h);
+    if (f <= best) {
+      best = f;
+      bestT = t;
+    }
+  };
+  for (int k = 0; k + 1 < n; ++k) {
+    float lo = cuts[k], hi = cuts[k + 1];
+    consider(lo);
+    if (hi - lo <= kTiny) continue;
+    Vector3 mid = p + d * ((lo + hi) * 0.5f);
+    float qa = 0, qb = 0;
+    bool outside = false;
+    float sign[3];
+    for (int i = 0; i < 3; ++i) {
+      sign[i] = mid[i] >= 0 ? 1.f : -1.f;
+      if (std::fabs(mid[i]) > h[i]) {
+        // (p_i + d_i t - s_i h_i)^2 for each axis outside the box
+        outside = true;
+        qa += d[i] * d[i];
+        qb += d[i] * (p[i] - sign[i] * h[i]);
+      }
+    }
+    if (outside) {
+      if (qa > kTiny) consider(std::clamp(-qb / qa, lo, hi));
+      continue;
+    }
+    // Inside: s_i (p_i + d_i t) - h_i for each axis; two of them cross where the largest one changes.
+    for (int i = 0; i < 3; ++i)
+      for (int j = i + 1; j < 3; ++j) {
+        float slope = sign[i] * d[i] - sign[j] * d[j];
+        if (std::fabs(slope) <= kTiny) continue;
+        float t = (sign[j] * p[j] - h[j] - sign[i] * p[i] + h[i]) / slope;
+        if (t > lo && t < hi) consider(t);
+      }
+  }
+  consider(cuts[n - 1]);
+  return bestT;
+}
+
 bool capsuleBox(const Shape& A, const Shape& B, float margin, Contact& out) {
   Quaternion inv = Quaternion::Inverse(B.rotation);
   Vector3 la = inv * (A.a - B.a), lb = inv * (A.b - B.a);
   Vector3 seg = lb - la;
-  auto sd = [&](float t) { return boxDistance(la + seg * t, B.half); };
-  float t = 0;
-  if (seg.sqrMagnitude() > 1e-12f) {
-    // The signed distance to a convex set is convex along a line: golden-section search.
-    constexpr float g = 0.6180339887f;
-    float lo = 0, hi = 1;
-    float x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-    float f1 = sd(x1), f2 = sd(x2);
-    for (int i = 0; i < 32; ++i) {
-      if (f1 < f2) {
-        hi = x2; x2 = x1; f2 = f1; x1 = hi - g * (hi - lo); f1 = sd(x1);
-      } else {
-        lo = x1; x1 = x2; f1 = f2; x2 = lo + g * (hi - lo); f2 = sd(x2);
-      }
-    }
-    t = (lo + hi) * 0.5f;
-    float best = sd(t);
-    if (float e0 = sd(0); e0 < best) { best = e0; t = 0; }
-    if (float e1 = sd(1); e1 < best) t = 1;
-  }
+  float t = seg.sqrMagnitude() > 1e-12f ? nearestOnSegmentToBox(la, seg, B.half) : 0.f;
   Vector3 p = la + seg * t;
   float s = boxDistance(p, B.half);
   float depth = A.radius - s;
