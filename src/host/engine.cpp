@@ -80,6 +80,7 @@ Engine::~Engine() {
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   // Free children before parents is not required: ownership is flat.
   behaviours_.clear();
+  for (auto& list : frameCallLists_) list.clear();
   startQueue_.clear();
   typeLists_.clear();
   tags_.clear();
@@ -292,6 +293,8 @@ void Engine::registerComponent(Component& c) {
   auto* b = c.asBehaviour();
   if (!b) return;
   behaviours_.push_back(b);
+  for (int k = 0; k < 3; ++k)
+    if (c.frameCalls_ & (1 << k)) frameCallLists_[k].push_back(b);
   GameObject& g = c.gameObject();
   if (!g.pendingWake_ && g.activeInHierarchy()) callAwakeEnable(*b);
 }
@@ -484,8 +487,7 @@ void Engine::processDestroys() {
         if (b->awoken_) b->OnDestroy();
       }
       if (!g.alive()) continue;  // freed with its object below
-      std::erase(behaviours_, static_cast<Behaviour*>(nullptr));
-      std::erase_if(behaviours_, [c](Behaviour* b) { return b == c; });
+      eraseBehaviours([c](Behaviour* b) { return b == c; });
       std::erase_if(startQueue_, [c](Behaviour* b) { return b == c; });
       unregisterComponent(*c);
       std::erase_if(g.components_, [c](auto& p) { return p.get() == c; });
@@ -500,7 +502,7 @@ void Engine::processDestroys() {
         if (o.get() == g) { present = true; break; }
       if (!present) continue;
       if (g->transform_->parent() && !g->transform_->parent()->gameObject().alive()) continue;  // parent frees it
-      std::erase_if(behaviours_, [](Behaviour* b) { return !b->gameObject().alive(); });
+      eraseBehaviours([](Behaviour* b) { return !b->gameObject().alive(); });
       std::erase_if(startQueue_, [](Behaviour* b) { return !b->gameObject().alive(); });
       finalizeDestroy(*g);
       freed = true;
@@ -525,7 +527,7 @@ void Engine::eraseEndedRoutines() {
 void Engine::compact() {
   // Each list is swept only when something in it can have ended since the last sweep.
   if (deadCount_ > 0 || objectsFreed_) {
-    std::erase_if(behaviours_, [](Behaviour* b) { return !b->alive(); });
+    eraseBehaviours([](Behaviour* b) { return !b->alive(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return !b->alive(); });
     // Routines and delayed calls of dead owners can never run.
     for (auto& r : routines_)
@@ -554,6 +556,14 @@ void Engine::flushStarts() {
       b->started_ = true;
       b->Start();
     }
+  }
+}
+
+void Engine::callEach(std::vector<Behaviour*>& list, void (Behaviour::*call)()) {
+  // Behaviours that join during the pass are called from the next one.
+  for (size_t i = 0, n = list.size(); i < n && i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (b->alive() && b->started_ && b->enableCalled_) (b->*call)();
   }
 }
 
@@ -587,18 +597,12 @@ void Engine::step(double realSeconds) {
   }
 
   flushStarts();
-  for (size_t i = 0, n = behaviours_.size(); i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->alive() && b->started_ && b->enableCalled_) b->Update();
-  }
+  callEach(frameCallLists_[0], &Behaviour::Update);
   runRoutines(WaitKind::NextFrame);
   runInvokes();
   runHooks(Phase::AfterRoutines);
   runHooks(Phase::Animation);
-  for (size_t i = 0, n = behaviours_.size(); i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->alive() && b->started_ && b->enableCalled_) b->LateUpdate();
-  }
+  callEach(frameCallLists_[1], &Behaviour::LateUpdate);
   runHooks(Phase::AfterLateUpdate);
   runRoutines(WaitKind::EndOfFrame);
   runHooks(Phase::EndOfFrame);
@@ -616,10 +620,7 @@ void Engine::fixedStep() {
   clock_.inFixedStep = true;
   clock_.fixedTime += fixedDeltaTime;
   flushStarts();
-  for (size_t i = 0, n = behaviours_.size(); i < n && i < behaviours_.size(); ++i) {
-    Behaviour* b = behaviours_[i];
-    if (b->alive() && b->started_ && b->enableCalled_) b->FixedUpdate();
-  }
+  callEach(frameCallLists_[2], &Behaviour::FixedUpdate);
   runHooks(Phase::FixedStep);
   ++fixedSteps_;
   runRoutines(WaitKind::FixedStep);

@@ -228,6 +228,14 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> behaviours_;
+  // The behaviours whose class overrides Update, LateUpdate and FixedUpdate, each in creation order.
+  std::vector<Behaviour*> frameCallLists_[3];
+  template <class Pred>
+  void eraseBehaviours(Pred pred) {
+    std::erase_if(behaviours_, pred);
+    for (auto& list : frameCallLists_) std::erase_if(list, pred);
+  }
+  void callEach(std::vector<Behaviour*>& list, void (Behaviour::*call)());
   std::vector<Behaviour*> startQueue_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<InvokeEntry> invokes_;

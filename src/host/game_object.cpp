@@ -7,6 +7,13 @@
 
 namespace host {
 
+namespace detail {
+int newComponentTypeKey() {
+  static int next = 0;
+  return next++;
+}
+}  // namespace detail
+
 // ---------------- Transform ----------------
 
 Transform& Transform::root() {

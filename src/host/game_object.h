@@ -12,8 +12,52 @@
 namespace host {
 
 class Behaviour;
+class Component;
 class GameObject;
 class Transform;
+
+namespace detail {
+// A small number per component class, given out on first use.
+int newComponentTypeKey();
+template <class T>
+int componentTypeKey() {
+  static const int key = newComponentTypeKey();
+  return key;
+}
+
+// The per-frame calls a behaviour class overrides, found from its type: one that is not
+// overridden names the one of Behaviour.
+enum : uint8_t { kCallsUpdate = 1, kCallsLateUpdate = 2, kCallsFixedUpdate = 4 };
+template <class T>
+constexpr uint8_t frameCallsOf() {
+  uint8_t calls = 0;
+  if constexpr (requires { &T::Update; }) {
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) calls |= kCallsUpdate;
+  } else {
+    calls |= kCallsUpdate;
+  }
+  if constexpr (requires { &T::LateUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) calls |= kCallsLateUpdate;
+  } else {
+    calls |= kCallsLateUpdate;
+  }
+  if constexpr (requires { &T::FixedUpdate; }) {
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) calls |= kCallsFixedUpdate;
+  } else {
+    calls |= kCallsFixedUpdate;
+  }
+  return calls;
+}
+
+// Whether a component is a T, by its class's key: the answer for each class is learnt once from
+// one of its components (a cast) and remembered.
+template <class T>
+inline std::vector<signed char> g_isA;  // by class key: 1 yes, -1 no, 0 not known yet
+template <class T>
+bool learnIsA(const Component* c, int key);
+template <class T>
+bool isComponentOf(const Component& c);
+}  // namespace detail
 
 // Something attached to a game object. Components with behaviour derive from Behaviour.
 class Component : public ObjectBase {
@@ -32,6 +76,8 @@ class Component : public ObjectBase {
   uint64_t instanceOrder() const { return order_; }
   // This component as a Behaviour, or nullptr; cheaper than a dynamic cast.
   Behaviour* asBehaviour();
+  // The key of this component's own class (see detail::componentTypeKey).
+  int typeKey() const { return typeKey_; }
 
   template <class T>
   T* GetComponent() const;
@@ -51,6 +97,8 @@ class Component : public ObjectBase {
   GameObject* gameObject_ = nullptr;
   uint64_t order_ = 0;  // creation order across all components
   int bucket_ = -1;     // the engine's list of components of this type; -1 once out of it
+  int typeKey_ = -1;
+  uint8_t frameCalls_ = 0;  // of a behaviour: the per-frame calls its class overrides
 };
 
 class Transform final : public Component {
@@ -154,22 +202,34 @@ class GameObject final : public ObjectBase {
   T& AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
+    c->typeKey_ = detail::componentTypeKey<T>();
+    c->frameCalls_ = detail::frameCallsOf<T>();
     attach(std::move(c));
     return ref;
   }
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (c->alive())
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (c->alive()) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+          if (detail::isComponentOf<T>(*c)) return static_cast<T*>(c.get());
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+          return t;
+        }
+      }
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (c->alive())
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (c->alive()) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+          if (detail::isComponentOf<T>(*c)) out.push_back(static_cast<T*>(c.get()));
+        } else if (auto* t = dynamic_cast<T*>(c.get())) {
+          out.push_back(t);
+        }
+      }
     return out;
   }
   template <class T>
@@ -244,6 +304,31 @@ T* GameObject::GetComponentInParent() const {
     if (T* c = t->gameObject().GetComponent<T>()) return c;
   return nullptr;
 }
+
+namespace detail {
+template <class T>
+bool learnIsA(const Component* c, int key) {
+  auto& known = g_isA<T>;
+  if (static_cast<size_t>(key) >= known.size()) known.resize(static_cast<size_t>(key) + 1, 0);
+  const bool yes = dynamic_cast<const T*>(c) != nullptr;
+  known[static_cast<size_t>(key)] = yes ? 1 : -1;
+  return yes;
+}
+template <class T>
+bool isComponentOf(const Component& c) {
+  if constexpr (std::is_base_of_v<T, Component>) return true;
+  const int key = c.typeKey();
+  if (key == componentTypeKey<T>()) return true;
+  if (key < 0) {
+    const Component* p = &c;
+    return dynamic_cast<const T*>(p) != nullptr;
+  }
+  const auto& known = g_isA<T>;
+  if (static_cast<size_t>(key) < known.size() && known[static_cast<size_t>(key)] != 0)
+    return known[static_cast<size_t>(key)] > 0;
+  return learnIsA<T>(&c, key);
+}
+}  // namespace detail
 
 template <class T>
 T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

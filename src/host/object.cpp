@@ -4,15 +4,22 @@
 
 namespace host {
 
+namespace detail {
+ObjectTable g_objects;
+}
+
 namespace {
-struct Slot {
-  ObjectBase* ptr = nullptr;
-  uint64_t serial = 0;
-};
 struct Table {
-  std::vector<Slot> slots{Slot{}};  // slot 0 is never used
+  std::vector<detail::ObjectSlot> slots{detail::ObjectSlot{}};  // slot 0 is never used
   std::vector<uint32_t> free;
   uint64_t nextSerial = 1;
+  Table() { publish(); }
+  ~Table() { detail::g_objects = {}; }
+  // The handles read the slots through g_objects.
+  void publish() {
+    detail::g_objects.slots = slots.data();
+    detail::g_objects.count = static_cast<uint32_t>(slots.size());
+  }
 };
 Table& table() {
   static Table t;
@@ -28,6 +35,7 @@ ObjectBase::ObjectBase() {
   } else {
     slot_ = static_cast<uint32_t>(t.slots.size());
     t.slots.emplace_back();
+    t.publish();
   }
   serial_ = t.nextSerial++;
   t.slots[slot_] = {this, serial_};
@@ -38,15 +46,5 @@ ObjectBase::~ObjectBase() {
   t.slots[slot_] = {};
   t.free.push_back(slot_);
 }
-
-namespace detail {
-ObjectBase* lookupObject(uint32_t slot, uint64_t serial) {
-  Table& t = table();
-  if (slot >= t.slots.size()) return nullptr;
-  const Slot& s = t.slots[slot];
-  if (s.serial != serial || !s.ptr || s.ptr->alive() == false) return nullptr;
-  return s.ptr;
-}
-}  // namespace detail
 
 }  // namespace host

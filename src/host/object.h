@@ -38,9 +38,24 @@ class ObjectBase {
 };
 
 namespace detail {
+// The process-wide table of live objects: slot i holds its object and that object's serial.
+struct ObjectSlot {
+  ObjectBase* ptr = nullptr;
+  uint64_t serial = 0;
+};
+struct ObjectTable {
+  ObjectSlot* slots = nullptr;  // slot 0 is never used, so an empty handle finds nothing
+  uint32_t count = 0;
+};
+extern ObjectTable g_objects;
+
 // Returns the live object in slot, or nullptr when it has died or been replaced.
-ObjectBase* lookupObject(uint32_t slot, uint64_t serial);
+inline ObjectBase* lookupObject(uint32_t slot, uint64_t serial) {
+  if (slot >= g_objects.count) return nullptr;
+  const ObjectSlot& s = g_objects.slots[slot];
+  return s.serial == serial && s.ptr && s.ptr->alive() ? s.ptr : nullptr;
 }
+}  // namespace detail
 
 // A weak handle: reads as empty once its target is destroyed.
 template <class T>
@@ -63,10 +78,7 @@ class Ref {
       serial_ = 0;
     }
   }
-  T* get() const {
-    if (serial_ == 0) return nullptr;
-    return static_cast<T*>(detail::lookupObject(slot_, serial_));
-  }
+  T* get() const { return static_cast<T*>(detail::lookupObject(slot_, serial_)); }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -61,6 +61,35 @@ TEST_F(LifeCycle, FrameOrderAndDestroy) {
   EXPECT_TRUE(e.objects().empty());
 }
 
+// Each per-frame call reaches every behaviour whose class, or a class it derives from, overrides it.
+TEST_F(LifeCycle, FrameCallsReachTheBehavioursThatOverrideThem) {
+  struct Late : Behaviour {
+    void LateUpdate() override { calls.push_back(name() + ".LateUpdate"); }
+  };
+  struct Walker : Behaviour {
+    void Update() override { calls.push_back(name() + ".Update"); }
+  };
+  struct Runner : Walker {
+    void FixedUpdate() override { calls.push_back(name() + ".FixedUpdate"); }
+  };
+  struct Idle : Runner {};
+  struct Quiet : Behaviour {};
+  GameObject::Create("L")->AddComponent<Late>();
+  GameObject::Create("Q")->AddComponent<Quiet>();
+  GameObject::Create("W")->AddComponent<Walker>();
+  GameObject* r = GameObject::Create("R");
+  r->AddComponent<Runner>();
+  GameObject::Create("I")->AddComponent<Idle>();
+  e.step(0.02);
+  EXPECT_EQ(take(), (V{"R.FixedUpdate", "I.FixedUpdate", "W.Update", "R.Update", "I.Update", "L.LateUpdate"}));
+  // Behaviours added later join each call in the order they were added.
+  GameObject::Create("L2")->AddComponent<Late>();
+  r->AddComponent<Late>();
+  e.step(0.02);
+  EXPECT_EQ(take(), (V{"R.FixedUpdate", "I.FixedUpdate", "W.Update", "R.Update", "I.Update", "L.LateUpdate",
+                       "L2.LateUpdate", "R.LateUpdate"}));
+}
+
 TEST_F(LifeCycle, SceneWakesEverythingBeforeAnyStart) {
   SceneManager::Register("LifeCycleScene", -1, [] {
     GameObject::Create("S1")->AddComponent<Spawner>();

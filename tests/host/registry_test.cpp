@@ -57,6 +57,16 @@ void compareType(const char* type) {
     EXPECT_EQ(FindObjectsOfType<T>(inactive), want) << type << (inactive ? " with inactive" : "");
     EXPECT_EQ(FindObjectOfType<T>(inactive), want.empty() ? nullptr : want.front()) << type;
   }
+  // An object's own components of the type, as a cast of each finds them.
+  for (auto& o : Engine::current().objects()) {
+    if (!o || !o->alive()) continue;
+    std::vector<T*> own;
+    for (auto& c : o->components())
+      if (c->alive())
+        if (auto* t = dynamic_cast<T*>(c.get())) own.push_back(t);
+    EXPECT_EQ(o->GetComponents<T>(), own) << type << " on " << o->name();
+    EXPECT_EQ(o->GetComponent<T>(), own.empty() ? nullptr : own.front()) << type << " on " << o->name();
+  }
 }
 
 void compareAll() {
