@@ -1,3 +1,4 @@
+#include "content/animation/animation_library.h"
 #include "content/menus/extra_screens.h"
 #include "content/menus/shop_screens.h"
 #include "content/texture_tables.h"
@@ -26,22 +27,6 @@ void placeRow(host::GameObject& row, float w, float h, int i) {
 }
 
 namespace {
-
-// The skin models' animator: "putfoot" puts a foot on the ball.
-host::AnimatorControllerRef modelController() {
-  static host::AnimatorControllerRef c = [] {
-    auto ctl = std::make_shared<host::AnimatorController>();
-    ctl->name = "CustomizationModel";
-    ctl->addParameter("putfoot", host::AnimatorParameterType::Bool, 0);
-    ctl->addClip({"Idle", 2, true});
-    ctl->addClip({"FootOnBall", 2, true});
-    ctl->addState("Idle", "Idle").addTransition("FootOnBall", {{host::ConditionMode::If, "putfoot"}});
-    ctl->addState("FootOnBall", "FootOnBall").addTransition("Idle", {{host::ConditionMode::IfNot, "putfoot"}});
-    ctl->finalize();
-    return std::shared_ptr<const host::AnimatorController>(ctl);
-  }();
-  return c;
-}
 
 struct PanelData {
   const char* panel;
@@ -150,7 +135,7 @@ host::PrefabRef customizationShopTemplate() {
     std::vector<host::Ref<host::GameObject>> skinModels;
     for (int k = 1; k <= pictureCount("skins"); ++k) {
       host::GameObject* model = host::GameObject::Create("SkinModel" + std::to_string(k), &turntable->transform());
-      model->AddComponent<host::Animator>(modelController());
+      model->AddComponent<host::Animator>(animatorController("customization_model"));
       model->SetActive(k == 1);
       skinModels.push_back(model);
     }

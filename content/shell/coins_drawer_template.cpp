@@ -1,3 +1,4 @@
+#include "content/animation/animation_library.h"
 #include "content/shell/menu_shell_templates.h"
 #include "content/ui_build.h"
 #include "host/animation/animator.h"
@@ -7,30 +8,11 @@
 
 namespace content {
 
-namespace {
-// Slides in while "Close" is false and out once it is true.
-host::AnimatorControllerRef drawerController() {
-  static host::AnimatorControllerRef c = [] {
-    auto ctl = std::make_shared<host::AnimatorController>();
-    ctl->name = "CoinsDrawer";
-    ctl->addParameter("Close", host::AnimatorParameterType::Bool, 0);
-    ctl->addClip({"DrawerIn", 0.35f});
-    ctl->addClip({"DrawerOut", 0.35f});
-    ctl->addState("In", "DrawerIn").addTransition("Out", {{host::ConditionMode::If, "Close"}});
-    ctl->addState("Out", "DrawerOut").addTransition("In", {{host::ConditionMode::IfNot, "Close"}});
-    ctl->defaultState = "In";
-    ctl->finalize();
-    return std::shared_ptr<const host::AnimatorController>(ctl);
-  }();
-  return c;
-}
-}  // namespace
-
 host::PrefabRef coinsDrawerTemplate() {
   static host::PrefabRef p = host::makePrefab("CoinsDrawer", [](host::GameObject& root) {
     makeScreenRoot(root, 6);
     host::GameObject& panel = addChild(root, "Drawer");
-    auto& animator = panel.AddComponent<host::Animator>(drawerController());
+    auto& animator = panel.AddComponent<host::Animator>(animatorController("coins_drawer"));
     host::Text& amount = addText(panel, "text_CoisAmnt", "0");
     host::GameObject& coinsImage = addChild(panel, "coinsImage");
     coinsImage.AddComponent<host::Image>().setSprite(host::makeSprite("Coin", {64, 64}));
