@@ -181,6 +181,7 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
   start.ScoreCArd = hud.ScorerBarAndTime;
   start.TrainingSprite = &hidden(addChild(panel, "TrainingSprite"));
   start.TrainingSprite->AddComponent<host::Image>();
+  addText(*start.TrainingSprite, "Hint", "Move with the stick, press PASS to pass, hold SHOOT to shoot");
   GameObject& challenge = addChild(panel, "ChallengeInstructionDialog");
   start.ChallengeInstructionDialog = &challenge;
   start.instruction = &addText(challenge, "Instruction", "");

@@ -34,11 +34,12 @@ uTutorialManager& makeTutorialOverlay(host::GameObject& parent) {
   overlay.message = &message;
   overlay.tutorialSteps = &addText(panel, "Steps", "");
   overlay.panel = &panel;
-  overlay.tap = &hint(root, "TapHint", "TAP");
-  overlay.joystick = &hint(root, "JoystickHint", "MOVE");
-  overlay.swipeUp = &hint(root, "SwipeUpHint", "SWIPE UP");
-  overlay.swipeRight = &hint(root, "SwipeRightHint", "SWIPE RIGHT");
-  overlay.swipeLeft = &hint(root, "SwipeLeftHint", "SWIPE LEFT");
+  // The hints sit on the panel: a kick that hides the panel takes its hint with it.
+  overlay.tap = &hint(panel, "TapHint", "TAP");
+  overlay.joystick = &hint(panel, "JoystickHint", "MOVE");
+  overlay.swipeUp = &hint(panel, "SwipeUpHint", "SWIPE UP");
+  overlay.swipeRight = &hint(panel, "SwipeRightHint", "SWIPE RIGHT");
+  overlay.swipeLeft = &hint(panel, "SwipeLeftHint", "SWIPE LEFT");
   return overlay;
 }
 

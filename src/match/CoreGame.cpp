@@ -101,8 +101,14 @@ Player* CoreGame::footballer(const host::Ref<GameObject>& g) const {
 
 // --- life cycle ---
 
+bool CoreGame::firstMatch() {
+  const CoreGame* game = inGame.get();
+  return (game ? game->matchesPlayedBefore : GameConstants::totalNumberOfMatchesPlayed()) == 0;
+}
+
 void CoreGame::Awake() {
   inGame = this;
+  matchesPlayedBefore = GameConstants::totalNumberOfMatchesPlayed();
   GameConstants::ComingFromFootballScene = true;
   if (TexturesAssignScript* store = TexturesAssignScript::instance()) {
     applyTexture(playerMat, store->shirts, items::Kind::Shirts);

@@ -103,6 +103,10 @@ class CoreGame : public host::Behaviour {
   bool shouldKickOffNow = false, isCutSceneEnd = false;
   float timeToKickOff = 4;
   bool playedFinalSound = false;
+  // "MatchesPlayed" as it stood before this match (start adds this one): 0 in the player's first match.
+  int matchesPlayedBefore = 0;
+  // The player's first match: read from before this match when one runs.
+  static bool firstMatch();
   float timeToChangeTimeMatch = 0;
   float getTimeToChangeTimeMatch() const { return timeToChangeTimeMatch; }
   void setTimeToChangeTimeMatch(float v) { timeToChangeTimeMatch = v; }

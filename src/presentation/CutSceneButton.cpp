@@ -48,7 +48,7 @@ void CutSceneButton::Start() {
   const Mode mode = GameModeManager::mode;
   host::Log::Debug(host::str("GameMode name:", modeName(mode)));
   show(TrainingSprite, mode != Mode::WORLDMAP &&
-                           (GameConstants::totalNumberOfMatchesPlayed() == 0 || GameConstants::TutorialOnHai));
+                           (CoreGame::firstMatch() || GameConstants::TutorialOnHai));
   if (StartDilogText) StartDilogText->setText(host::Prefs::GetInt(keys::Sawa, 0) == 1 ? "PLAY" : "CONTINUE");
   show(actionButtons, false);
   show(PauseButton, false);

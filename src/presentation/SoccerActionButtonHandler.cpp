@@ -1,6 +1,7 @@
 #include "presentation/SoccerActionButtonHandler.h"
 
 #include "host/engine.h"
+#include "match/CoreGame.h"
 #include "presentation/HudButtonListener.h"
 #include "state/GameConstants.h"
 
@@ -18,7 +19,7 @@ void showButtons(int which) {
 void SoccerActionButtonHandler::OnEnable() { StartCoroutine(reveal()); }
 
 host::Routine SoccerActionButtonHandler::reveal() {
-  if (GameConstants::totalNumberOfMatchesPlayed() >= 1) {
+  if (!CoreGame::firstMatch()) {
     for (size_t i = static_cast<size_t>(std::max(index, 0)); i < tutorials.size(); ++i)
       if (tutorials[i]) tutorials[i]->SetActive(false);
     for (int b = 0; b < 3; ++b) {

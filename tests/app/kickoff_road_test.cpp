@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../host/temp_dir.h"
 #include "child_process.h"
@@ -63,4 +64,34 @@ TEST_F(KickOffRoad, TheChosenTeamHasItsSquadAndStaysChosenInTheNextRun) {
       status);
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("input PlayerName10 \"Yuma Ogawa\""), std::string::npos) << out;
+}
+
+TEST_F(KickOffRoad, ANewPlayersFirstMatchShowsTheHintAndRevealsTheButtonsSlowlyLaterMatchesQuickly) {
+  const std::string toPanel =
+      "until QUICK MATCH 30\nclick QuickMatchButton\nuntil KICK OFF 10\nclick KickOffButton\nuntil SPEED 90 60\n"
+      "until CONTINUE|PLAY 10\nscreen\nclick StartButton\n";
+  // The HUD's buttons in each printed HUD, in order ("S", "P", "K" for switch, pass and kick).
+  auto reveals = [](const std::string& out) {
+    std::vector<std::string> seen;
+    for (size_t at = out.find("screen HUD\n"); at != std::string::npos; at = out.find("screen HUD\n", at + 1)) {
+      const std::string hud = out.substr(at, out.find("time scale", at) - at);
+      seen.push_back(std::string(hud.find("button Switch ") != std::string::npos ? "S" : "") +
+                     (hud.find("button Pass ") != std::string::npos ? "P" : "") +
+                     (hud.find("button Kick ") != std::string::npos ? "K" : ""));
+    }
+    return seen;
+  };
+  int status = 0;
+  std::string out = play(toPanel + "wait 1\nscreen\nwait 2\nscreen\nwait 2\nscreen\nwait 2\nscreen\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("text \"CONTINUE\""), std::string::npos) << out;
+  EXPECT_NE(out.find("text \"Move with the stick, press PASS to pass, hold SHOOT to shoot\""), std::string::npos)
+      << "the new player's hint\n" << out;
+  EXPECT_EQ(reveals(out), (std::vector<std::string>{"", "", "S", "SP", "SPK"})) << out;
+
+  out = play(toPanel + "wait 0.7\nscreen\n", status);
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("text \"PLAY\""), std::string::npos) << out;
+  EXPECT_EQ(out.find("hold SHOOT to shoot"), std::string::npos) << out;
+  EXPECT_EQ(reveals(out), (std::vector<std::string>{"", "SPK"})) << out;
 }

@@ -80,6 +80,19 @@ TEST_F(PracticeRuns, PenaltyShootOutFromTheHomeScreenToItsEndScreen) {
                       "screen closed: PenaltyCanvas", "screen opened: CollectCoins", "screen CollectCoins"});
 }
 
+TEST_F(PracticeRuns, TheFirstShootOutsSwipeHintShowsWhileThePlayerAimsAndGoesWithHisKick) {
+  const std::string script = "wait 15\nclick PenaltyButton\nwait 5\nclick KickOffButton\nuntil Swipe to aim 20\n"
+                             "until SWIPE RIGHT 3\n" + round("0 1", false) + "screen\n" + "until Swipe to aim 20\n"
+                             "wait 1.5\nscreen\n";
+  int status = 0;
+  std::string out = play(script, 3, status);
+  EXPECT_EQ(status, 0) << out;
+  expectInOrder(out, {"until: found \"SWIPE RIGHT\"", "click PenaltyCanvas/InputPanel/KickButton",
+                      "until: found \"Swipe left or right to dive\"", "screen PenaltyCanvas"});
+  const std::string after = out.substr(out.find("until: found \"Swipe left or right to dive\""));
+  EXPECT_EQ(after.find("SWIPE RIGHT"), std::string::npos) << "not on the opponent's kick, nor later\n" << after;
+}
+
 TEST_F(PracticeRuns, DrillFromTheLadderThroughSuccessToTheRewardAndBack) {
   const std::string script =
       "wait 15\nclick ChallengesButton\nwait 2\nclick Level2\nwait 2\nclick NextButton\nwait 2\nclick StartButton\n"

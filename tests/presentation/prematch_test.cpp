@@ -41,6 +41,7 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   EXPECT_FALSE(shown(p.PauseButton));
   EXPECT_FALSE(shown(p.Joystick));
   EXPECT_FALSE(shown(p.ChallengeInstructionDialog));
+  EXPECT_TRUE(shown(p.TrainingSprite)) << "the new player's hint";
   frames(60);  // the boost panel lets the button show after 1 s
   host::ReplayRecorder::StopRecording();
   start().Press();
@@ -54,10 +55,21 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   EXPECT_EQ(host::Prefs::GetInt("Challenge", 0), 1);
   EXPECT_EQ(host::Time::timeScale(), 1);
   EXPECT_TRUE(host::ReplayRecorder::IsRecording()) << "the press starts a fresh replay recording";
+  EXPECT_EQ(GameConstants::totalNumberOfMatchesPlayed(), 1) << "this match counts";
+  // The first match reveals the buttons 2 s apart; later matches 0.2 s apart.
+  auto revealed = [&] {
+    HudButtonListener& h = hud();
+    return std::string(h.switchButton->activeSelf() ? "S" : "") + (h.Pass->activeSelf() ? "P" : "") +
+           (h.Kick->activeSelf() ? "K" : "");
+  };
   seconds(0.7);
-  HudButtonListener& h = hud();
-  EXPECT_TRUE(h.Pass->activeSelf() && h.Kick->activeSelf() && h.switchButton->activeSelf())
-      << "the action buttons are revealed after the press";
+  EXPECT_EQ(revealed(), "");
+  seconds(1.5);
+  EXPECT_EQ(revealed(), "S");
+  seconds(2);
+  EXPECT_EQ(revealed(), "SP");
+  seconds(2);
+  EXPECT_EQ(revealed(), "SPK");
 
   host::SceneManager::LoadScene("Environment");
   frames(2);
@@ -65,6 +77,11 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   loadMatch();
   frames(2);
   EXPECT_EQ(panel().StartDilogText->text(), "PLAY");
+  EXPECT_FALSE(shown(panel().TrainingSprite));
+  frames(60);
+  start().Press();
+  seconds(0.7);
+  EXPECT_EQ(revealed(), "SPK");
 }
 
 TEST_F(PreMatch, AChallengeLevelsFirstPressOnlyAcknowledgesTheInstruction) {
