@@ -5,6 +5,7 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/prefs.h"
 #include "host/random.h"
 #include "match/CoreGame.h"
 #include "presentation/CountingLabelScript.h"
@@ -18,6 +19,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "state/StepCoins.h"
 
 using host::Log;
 using host::str;
@@ -162,7 +164,8 @@ void UILeaguaeMatchEndMenuManager::Start() {
   if (GameConstants::winner == Winner::PLAYER) coins = GameConstants::coinsEarnLeaguaeMatchWin;
   else if (GameConstants::winner == Winner::DRAW) coins = GameConstants::coinsEarnLeaguaeMatchDraw;
   setText(coinsEarn, std::to_string(coins));
-  addCoins(coins, "league match");
+  // The prize belongs to the fixture this screen stores: paid and noted before the table is.
+  StepCoins::change(StepCoins::Competition::League, GameConstants::leaguaeMatchNumber + 1, coins, "league match");
   ++GameConstants::NewLeagueMatchNumber;
 
   const std::string& me = ControllerScript::team1Name;
@@ -191,8 +194,8 @@ void UILeaguaeMatchEndMenuManager::Start() {
   int& number = GameConstants::leaguaeMatchNumber;
   if (number == 8) {
     GameAnalyticsManager::SendCustomEvent("leaguae:win");
+    // A champion's league ends with the final dialog's prize, in its save; any other ends here.
     FindWinner();
-    resetLeague();
     entered_ = false;
     return;
   }
@@ -299,6 +302,11 @@ void UILeaguaeMatchEndMenuManager::YouWon() {
 }
 
 void UILeaguaeMatchEndMenuManager::YouLose() {
+  {
+    host::Prefs::Transaction end;
+    resetLeague();
+    host::Prefs::Save();
+  }
   MenuManager::state = MenuManager::MenuState::MAIN_MENU;
   ControllerScript::LoadMainMenuScene();
 }
@@ -320,7 +328,9 @@ void UILeaguaeMatchEndMenuManager::AlertDialogDeductCoinsConfirmButonClicked() {
     InsufficientAmountDialogListener::Show();
     return;
   }
-  CoinLedger::pay(cost, "league match restart");
+  // The fee belongs to the rewound fixture: paid and noted before the rewind is stored.
+  StepCoins::change(StepCoins::Competition::League, GameConstants::leaguaeMatchNumber - (entered_ ? 1 : 0), -cost,
+                    "league match restart");
   // The replay enters the fixture again: its first results are taken back.
   if (entered_) {
     GameConstants::leaguaePlayingTeams = beforeResults_;
@@ -380,7 +390,10 @@ void leaguageFinalDialogueListener::Start() {
   if (coinLabel)
     if (auto* counting = coinLabel->GetComponent<CountingLabelScript>())
       counting->endingValue = GameConstants::coinsToWinLeaguae;
+  // The prize and the league's end: one save.
+  host::Prefs::Transaction end;
   addCoins(GameConstants::coinsToWinLeaguae, "league prize");
+  resetLeague();
 }
 
 void leaguageFinalDialogueListener::closeButtonClicked() {

@@ -18,6 +18,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "state/StepCoins.h"
 #include "state/PrefKeys.h"
 
 using host::Log;
@@ -335,7 +336,9 @@ void TournamentPostMatchSummary::Start() {
       if (coinLabel) coinLabel->gameObject().AddComponent<CountingLabelScript>().endingValue = prize;
       setText(coinLabel, std::to_string(prize));
       setText(bonusLabel, "reward");
-      CoinLedger::change(prize, "sudden death win");
+      // The prize belongs to the ladder step next stores: paid and noted before it.
+      StepCoins::change(StepCoins::Competition::SuddenDeath, GameConstants::suddenDeathMatchNumber + 1, prize,
+                        "sudden death win");
       break;
     case Winner::AI:
       setActive(nextMatchButton, false);
@@ -367,6 +370,8 @@ void TournamentPostMatchSummary::nextMatchButtonClicked() {
   static constexpr const char* names[] = {"PLAYER", "AI", "DRAW"};
   Log::Debug(str(" winner ", names[static_cast<int>(GameConstants::winner)], " ", "PLAYER"));
   int& n = GameConstants::suddenDeathMatchNumber;
+  // The ladder's step and its winner flag: one save.
+  host::Prefs::Transaction step;
   if (GameConstants::winner == Winner::PLAYER) {
     GameConstants::isSuddenMatchWinner = 1;
     n = std::min(n + 1, GameConstants::suddenDeathTotalMatches + 1);
@@ -376,6 +381,7 @@ void TournamentPostMatchSummary::nextMatchButtonClicked() {
     host::Prefs::SetInt(keys::isSuddenMatchWinner, 0);
   }
   GameConstants::saveSuddenDeathTournament();
+  host::Prefs::Save();
   ControllerScript::LoadMainMenuScene();
   screens::close(*this);
 }

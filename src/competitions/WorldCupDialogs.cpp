@@ -5,6 +5,7 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/prefs.h"
 #include "presentation/CountingLabelScript.h"
 #include "services/InsufficientAmountDialogListener.h"
 #include "shell/InstantiateMenuManager.h"
@@ -14,6 +15,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "state/StepCoins.h"
 
 using host::Log;
 
@@ -53,11 +55,15 @@ void WCollectCoins::CollectButtonClicked() {
   auto done = [self] {
     if (self) self->onCoinsRewardedComplete();
   };
+  // The prize belongs to the step the summary after this panel stores: noted in the prize's save.
+  const int step = GameConstants::wcStep() + 1;
   if (auto* factory = InstantiateMenuManager::mInstance.get()) {
+    host::Prefs::Transaction prize;
+    StepCoins::note(StepCoins::Competition::WorldCup, step, GameConstants::coinsEarnWCMatchWin);
     factory->ShowAndDragCoins(GameConstants::coinsEarnWCMatchWin, coinToSpawn.get(), nullptr, done, false, true,
                               "world cup match");
   } else {
-    CoinLedger::change(GameConstants::coinsEarnWCMatchWin, "world cup match");
+    StepCoins::change(StepCoins::Competition::WorldCup, step, GameConstants::coinsEarnWCMatchWin, "world cup match");
     done();
   }
 }
@@ -200,9 +206,13 @@ void wcLooseAlert::okButtonClicked() {
     screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
-  CoinLedger::pay(cost, "world cup rematch");
-  GameConstants::winningTeamName = ControllerScript::team1Name;
-  GameConstants::wcSavetournamentStaticVariablesValue();
+  {
+    // The fee and the rematch's winner: one save.
+    host::Prefs::Transaction rematch;
+    CoinLedger::pay(cost, "world cup rematch");
+    GameConstants::winningTeamName = ControllerScript::team1Name;
+    GameConstants::wcSavetournamentStaticVariablesValue();
+  }
   GameConstants::wcLoadtournamentStaticVariablesValue();
   ControllerScript::LoadGamePlayScene();
   screens::close(*this);

@@ -7,6 +7,7 @@
 #include "modes/PaneltyPlayerScript.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/prefs.h"
 #include "host/random.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -15,11 +16,11 @@
 #include "shell/AlertDialogManager.h"
 #include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
-#include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
+#include "state/StepCoins.h"
 
 using Winner = GameConstants::Winner;
 
@@ -77,6 +78,15 @@ const std::array<int, 4>& wcEndMatchSummary::matchdayResults(int matchday, int r
 }
 
 void wcEndMatchSummary::Start() {
+  // A group match enters a matchday, a knock-out match moves the stage on: either way the next step.
+  const bool advances =
+      GameConstants::wcMatchNumber != 3 || GameModeManager::mode != GameModeManager::GameMode::WORLDCUP;
+  // A loss's coins (a win's were paid by the coin panel) belong to that step: paid and noted before it.
+  if (GameConstants::winner == Winner::AI)
+    StepCoins::change(StepCoins::Competition::WorldCup, GameConstants::wcStep() + (advances ? 1 : 0),
+                      GameConstants::coinsEarnWCMatchLose, "world cup match lost");
+  // The statistics, the result in the table and the step: the table file, then one store save.
+  host::Prefs::Transaction matchday;
   if (GameTime) GameTime->setText(GameConstants::cur_GameTime);
   GameConstants::loadMySelectedTeam();
   GameConstants::recordTotalGoals(GameStatsScript::ownTempTeamGoals);
@@ -115,7 +125,6 @@ void wcEndMatchSummary::Start() {
       break;
     case Winner::AI:
       setText(coinsEarn, std::to_string(GameConstants::coinsEarnWCMatchLose));
-      CoinLedger::change(GameConstants::coinsEarnWCMatchLose, "world cup match lost");
       break;
     case Winner::PLAYER:
       // The coin panel before this screen has paid the win.
@@ -260,7 +269,9 @@ void wcEndMatchSummary::AlertDialogConfirmButtonClicked() {
     screens::openPath("SubMenus/InsufficientAmoutDialog");
     return;
   }
-  CoinLedger::pay(cost, "world cup match restart");
+  // The fee belongs to the rewound step: paid and noted before the rewind is stored.
+  const int rewound = GameConstants::wcStep() - (advanced_ == Advanced::Nothing ? 0 : 1);
+  StepCoins::change(StepCoins::Competition::WorldCup, rewound, -cost, "world cup match restart");
   // The replayed match enters its own results.
   if (advanced_ == Advanced::Matchday) {
     GameConstants::wcPlayingTeams = beforeResults_;

@@ -157,6 +157,8 @@ void InstantiateMenuManager::Awake() {
 void InstantiateMenuManager::Start() {
   // A factory given no cut-scenes at all (a bare one) has nothing to check.
   if (!cutScenes.empty()) CutSceneManager::CheckTable(cutScenes);
+  // What a run killed between the saves of one matchday left is put right before anything is shown.
+  GameConstants::repairStoredCompetitions();
   int session = StoredCounter::next(GameConstants::GetGameSession());
   GameConstants::SetGameSession(session);
   host::Prefs::Save();

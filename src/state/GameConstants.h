@@ -3,6 +3,7 @@
 // stored keys (coins, settings, statistics, competition progress, challenge ladder, trophies, language).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,15 +19,17 @@ class TextBase;
 class ITournamentFiles {
  public:
   virtual ~ITournamentFiles() = default;
-  virtual void saveGroup(const tournamentTeamList& list) = 0;
+  // The group and league tables carry the step they belong to: the matchday.
+  virtual void saveGroup(const tournamentTeamList& list, int matchday) = 0;
   virtual void saveSemiFinal(const tournamentTeamList& list) = 0;
   virtual void saveFinal(const tournamentTeamList& list) = 0;
-  virtual void saveLeague(const leaguaeTeamList& list) = 0;
-  // Loads leave the list as it is when there is no readable file.
-  virtual void loadGroup(tournamentTeamList& into) = 0;
+  virtual void saveLeague(const leaguaeTeamList& list, int matchday) = 0;
+  // Loads leave the list as it is when there is no readable file; the group and league loads give the
+  // matchday the file carries (nothing for a file without one, or none read).
+  virtual std::optional<int> loadGroup(tournamentTeamList& into) = 0;
   virtual void loadSemiFinal(tournamentTeamList& into) = 0;
   virtual void loadFinal(tournamentTeamList& into) = 0;
-  virtual void loadLeague(leaguaeTeamList& into) = 0;
+  virtual std::optional<int> loadLeague(leaguaeTeamList& into) = 0;
 };
 
 // Mutable statics with their fresh-process values: type, name, initial value.
@@ -270,6 +273,13 @@ class GameConstants {
   static int GetOpponentRandomValue(int min, int max);
 
   // --- competitions ---
+  // A matchday lands whole: its table file, which carries the matchday, is written first, then one store
+  // save holds the match number (and drops the note of its coins, StepCoins). Called once at start, this
+  // repairs what a run killed between those saves left: the store's numbers follow the tables, and coins
+  // paid for a step that was never stored are taken back; each repair is warned about and saved.
+  static void repairStoredCompetitions();
+  // The world cup's step: group matches played plus knock-out rounds played (0 to 6).
+  static int wcStep();
   static void wcSavetournamentStaticVariablesValue();
   static void wcLoadtournamentStaticVariablesValue();
   static void wcQuitAndResetStaticVariables();

@@ -9,6 +9,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "state/StepCoins.h"
 #include "state/StoredCounter.h"
 
 using host::Prefs;
@@ -27,14 +28,22 @@ namespace {
 
 class GameStorageFiles final : public ITournamentFiles {
  public:
-  void saveGroup(const tournamentTeamList& list) override { GameStorage::wcSave(list); }
+  void saveGroup(const tournamentTeamList& list, int matchday) override { GameStorage::wcSave(list, matchday); }
   void saveSemiFinal(const tournamentTeamList& list) override { GameStorage::wcS4Save(list); }
   void saveFinal(const tournamentTeamList& list) override { GameStorage::wcFinalSave(list); }
-  void saveLeague(const leaguaeTeamList& list) override { GameStorage::SaveLeaguae(list); }
-  void loadGroup(tournamentTeamList& into) override { GameStorage::wcLoad(into); }
+  void saveLeague(const leaguaeTeamList& list, int matchday) override { GameStorage::SaveLeaguae(list, matchday); }
+  std::optional<int> loadGroup(tournamentTeamList& into) override {
+    std::optional<int32_t> step;
+    GameStorage::wcLoad(into, &step);
+    return step;
+  }
   void loadSemiFinal(tournamentTeamList& into) override { GameStorage::wcSFLoad(into); }
   void loadFinal(tournamentTeamList& into) override { GameStorage::wcFinalLoad(into); }
-  void loadLeague(leaguaeTeamList& into) override { GameStorage::LoadLeaguae(into); }
+  std::optional<int> loadLeague(leaguaeTeamList& into) override {
+    std::optional<int32_t> step;
+    GameStorage::LoadLeaguae(into, &step);
+    return step;
+  }
 };
 
 GameStorageFiles storageFiles;
@@ -205,16 +214,21 @@ int GameConstants::GetOpponentRandomValue(int min, int max) {
 
 // --- competitions ---
 
+int GameConstants::wcStep() { return wcMatchNumber + wcknockoutMatch; }
+
+// The files first, then the store in one save (the caller's transaction's, when it has one).
 void GameConstants::wcSavetournamentStaticVariablesValue() {
   if (wcPlayingTeams.size() <= 1) return;
+  Prefs::Transaction save;
   Prefs::SetInt(keys::wcSave, 1);
   Prefs::SetInt(keys::wcMatchNumber, wcMatchNumber);
   Prefs::SetInt(keys::wcKOMatchNumber, wcknockoutMatch);
   auto& files = tournamentFiles();
-  files.saveGroup(wcPlayingTeams);
+  files.saveGroup(wcPlayingTeams, wcMatchNumber);
   files.saveSemiFinal(wcSFTeams);
   files.saveFinal(wcFinalTeams);
   Prefs::SetString(keys::WinningTeam, winningTeamName);
+  StepCoins::drop(StepCoins::Competition::WorldCup, wcStep());
   Prefs::Save();
 }
 
@@ -225,7 +239,7 @@ void GameConstants::wcLoadtournamentStaticVariablesValue() {
   wcMatchNumber = getInt(keys::wcMatchNumber);
   wcknockoutMatch = getInt(keys::wcKOMatchNumber);
   auto& files = tournamentFiles();
-  files.loadGroup(wcPlayingTeams);
+  (void)files.loadGroup(wcPlayingTeams);
   files.loadSemiFinal(wcSFTeams);
   files.loadFinal(wcFinalTeams);
   winningTeamName = Prefs::GetString(keys::WinningTeam);
@@ -242,6 +256,7 @@ void GameConstants::wcQuitAndResetStaticVariables() {
   Prefs::SetInt(keys::wcKOMatchNumber, 0);
   Prefs::SetString(keys::WinningTeam, "");
   Prefs::SetInt(keys::WorldCupUnlock, 0);
+  StepCoins::drop(StepCoins::Competition::WorldCup);
 }
 
 void GameConstants::wcLoadWinningTeam() { winningTeamName = Prefs::GetString(keys::WinningTeam); }
@@ -254,11 +269,14 @@ void GameConstants::SetSoccerCupUnlocked(int status) { setIntSaved(keys::CareerU
 int GameConstants::isKO_Unlocked() { return getInt(keys::KO_Unlock); }
 void GameConstants::koUnlock(int v) { Prefs::SetInt(keys::KO_Unlock, v); }
 
+// The file first, then the store in one save (the caller's transaction's, when it has one).
 void GameConstants::SaveleaguaeStaticVariablesValue() {
   if (leaguaePlayingTeams.size() <= 1) return;
+  Prefs::Transaction save;
   Prefs::SetInt(keys::leaguaeSave, 1);
   Prefs::SetInt(keys::leaguaeMatchNumber, leaguaeMatchNumber);
-  tournamentFiles().saveLeague(leaguaePlayingTeams);
+  tournamentFiles().saveLeague(leaguaePlayingTeams, leaguaeMatchNumber);
+  StepCoins::drop(StepCoins::Competition::League, leaguaeMatchNumber);
   Prefs::Save();
 }
 
@@ -267,7 +285,7 @@ void GameConstants::LoadleaguaeStaticVariablesValue() {
   leaguaeMatchNumber = getInt(keys::leaguaeMatchNumber);
   if (leaguaeSave != 1) return;
   leaguaePlayingTeams.clear();
-  tournamentFiles().loadLeague(leaguaePlayingTeams);
+  (void)tournamentFiles().loadLeague(leaguaePlayingTeams);
 }
 
 void GameConstants::leaguaeQuitAndResetStaticVariables() {
@@ -275,15 +293,62 @@ void GameConstants::leaguaeQuitAndResetStaticVariables() {
   leaguaeSave = 0;
   Prefs::SetInt(keys::leaguaeSave, 0);
   Prefs::SetInt(keys::leaguaeMatchNumber, 0);
+  StepCoins::drop(StepCoins::Competition::League);
 }
 
 void GameConstants::LoadSuddenDeathTournament() { suddenDeathMatchNumber = getInt(keys::SuddenDeathMatchNumber, 1); }
-void GameConstants::saveSuddenDeathTournament() { Prefs::SetInt(keys::SuddenDeathMatchNumber, suddenDeathMatchNumber); }
+void GameConstants::saveSuddenDeathTournament() {
+  Prefs::SetInt(keys::SuddenDeathMatchNumber, suddenDeathMatchNumber);
+  StepCoins::drop(StepCoins::Competition::SuddenDeath, suddenDeathMatchNumber);
+}
 void GameConstants::SuddenDeathQuitAndResetStaticVariables() {
   Prefs::SetInt(keys::SuddenDeathMatchNumber, 1);
   Prefs::SetInt(keys::KO_Unlock, 0);
   isSuddenMatchWinner = 1;
   Prefs::SetInt(keys::isSuddenMatchWinner, 1);
+  StepCoins::drop(StepCoins::Competition::SuddenDeath);
+}
+
+namespace {
+
+// The store's match number follows the table file's; false when they agree (or the file carries none).
+bool follow(std::string_view what, std::string_view key, std::optional<int> table, int& stored) {
+  if (!table || *table == stored) return false;
+  host::Log::Warning(host::str("The ", what, " table holds matchday ", *table, " but the store's ", key, " is ",
+                               stored, " (a run ended between their saves): the store follows the table"));
+  stored = *table;
+  Prefs::SetInt(key, stored);
+  return true;
+}
+
+}  // namespace
+
+void GameConstants::repairStoredCompetitions() {
+  using C = StepCoins::Competition;
+  Prefs::Transaction repair;
+  bool changed = false;
+  if (getInt(keys::wcSave) == 1) {
+    tournamentTeamList table;
+    int matchday = getInt(keys::wcMatchNumber), knockOut = getInt(keys::wcKOMatchNumber);
+    changed |= follow("world cup's group", keys::wcMatchNumber, tournamentFiles().loadGroup(table), matchday);
+    if (matchday < 3 && knockOut != 0) {
+      knockOut = 0;
+      Prefs::SetInt(keys::wcKOMatchNumber, 0);
+    }
+    changed |= StepCoins::settle(C::WorldCup, matchday + knockOut);
+  } else {
+    changed |= StepCoins::settle(C::WorldCup, -1);
+  }
+  if (getInt(keys::leaguaeSave) == 1) {
+    leaguaeTeamList table;
+    int matchday = getInt(keys::leaguaeMatchNumber);
+    changed |= follow("league", keys::leaguaeMatchNumber, tournamentFiles().loadLeague(table), matchday);
+    changed |= StepCoins::settle(C::League, matchday);
+  } else {
+    changed |= StepCoins::settle(C::League, -1);
+  }
+  changed |= StepCoins::settle(C::SuddenDeath, getInt(keys::SuddenDeathMatchNumber, 1));
+  if (changed) Prefs::Save();
 }
 
 // --- challenge ladder ---

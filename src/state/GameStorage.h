@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,22 +70,28 @@ class GameStorage : public host::Behaviour {
   static constexpr const char* leaguaeFile = "/saveleaguage.dat";
 
   // Saves write the whole list atomically (temporary file and rename); false (logged) when the write fails.
-  static bool wcSave(const tournamentTeamList& list);
+  // The group table and the league table carry the step they belong to (GameStorageCodec::encode).
+  static bool wcSave(const tournamentTeamList& list, std::optional<int32_t> step = {});
   static bool wcS4Save(const tournamentTeamList& list);
   static bool wcFinalSave(const tournamentTeamList& list);
   static bool wcS8Save(const tournamentTeamList& list);
-  static bool SaveLeaguae(const leaguaeTeamList& list);
+  static bool SaveLeaguae(const leaguaeTeamList& list, std::optional<int32_t> step = {});
 
-  // Loads replace `into` with the file's list when the file exists and reads as a list of the expected records.
-  static LoadResult wcLoad(tournamentTeamList& into);
+  // Loads replace `into` with the file's list when the file exists and reads as a list of the expected records;
+  // `step` gets the step the file carries (nothing when it carries none or was not loaded).
+  static LoadResult wcLoad(tournamentTeamList& into, std::optional<int32_t>* step = nullptr);
   static LoadResult wcSFLoad(tournamentTeamList& into);
   static LoadResult wcFinalLoad(tournamentTeamList& into);
   static LoadResult wcS8Load(tournamentTeamList& into);
-  static LoadResult LoadLeaguae(leaguaeTeamList& into);
+  static LoadResult LoadLeaguae(leaguaeTeamList& into, std::optional<int32_t>* step = nullptr);
 
   // The same for any file name in the data folder (leading slash included).
-  static bool saveTournamentFile(const std::string& fileName, const tournamentTeamList& list);
-  static bool saveLeaguaeFile(const std::string& fileName, const leaguaeTeamList& list);
-  static LoadResult loadTournamentFile(const std::string& fileName, tournamentTeamList& into);
-  static LoadResult loadLeaguaeFile(const std::string& fileName, leaguaeTeamList& into);
+  static bool saveTournamentFile(const std::string& fileName, const tournamentTeamList& list,
+                                 std::optional<int32_t> step = {});
+  static bool saveLeaguaeFile(const std::string& fileName, const leaguaeTeamList& list,
+                              std::optional<int32_t> step = {});
+  static LoadResult loadTournamentFile(const std::string& fileName, tournamentTeamList& into,
+                                       std::optional<int32_t>* step = nullptr);
+  static LoadResult loadLeaguaeFile(const std::string& fileName, leaguaeTeamList& into,
+                                    std::optional<int32_t>* step = nullptr);
 };

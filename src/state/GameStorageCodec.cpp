@@ -32,13 +32,27 @@ RecordValues values(const leaguaeTeam& t) {
   return {t.name, t.pointss, t.matchNumber, t.win, t.lose, t.draw, t.playing, t.alreadyPlayedWithHost};
 }
 
+// A step is kept as kStepMark + step in the modification counter: far above the small counts that lists
+// written without one carry.
+constexpr int32_t kStepMark = 0x53540000;
+constexpr int32_t kMaxStep = 0xFFFF;
+
+std::optional<int32_t> stepOf(int32_t version) {
+  if (version < kStepMark || version - kStepMark > kMaxStep) return std::nullopt;
+  return version - kStepMark;
+}
+
 template <class List>
 std::optional<std::vector<uint8_t>> encodeList(const RecordClass& recordClass, const List& list, int32_t capacity,
-                                               std::string* error) {
+                                               std::string* error, std::optional<int32_t> step) {
+  if (step && (*step < 0 || *step > kMaxStep)) {
+    if (error) *error = "step " + std::to_string(*step) + " out of range";
+    return std::nullopt;
+  }
   std::vector<RecordValues> items;
   items.reserve(list.size());
   for (const auto& t : list) items.push_back(values(t));
-  const auto version = static_cast<int32_t>(std::min<size_t>(list.size(), INT32_MAX));
+  const auto version = step ? kStepMark + *step : static_cast<int32_t>(std::min<size_t>(list.size(), INT32_MAX));
   auto r = host::nrbf::writeList(recordClass, items, {saveFileSettings().gameLibraryName, capacity, version});
   if (!r.ok()) {
     if (error) *error = std::move(r.error);
@@ -49,22 +63,26 @@ std::optional<std::vector<uint8_t>> encodeList(const RecordClass& recordClass, c
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> encode(const tournamentTeamList& list, int32_t capacity, std::string* error) {
-  return encodeList(tournamentClass(), list, capacity, error);
+std::optional<std::vector<uint8_t>> encode(const tournamentTeamList& list, int32_t capacity, std::string* error,
+                                           std::optional<int32_t> step) {
+  return encodeList(tournamentClass(), list, capacity, error, step);
 }
 
-std::optional<std::vector<uint8_t>> encode(const leaguaeTeamList& list, int32_t capacity, std::string* error) {
-  return encodeList(leaguaeClass(), list, capacity, error);
+std::optional<std::vector<uint8_t>> encode(const leaguaeTeamList& list, int32_t capacity, std::string* error,
+                                           std::optional<int32_t> step) {
+  return encodeList(leaguaeClass(), list, capacity, error, step);
 }
 
 size_t maxFileBytes() { return host::nrbf::ReadLimits{}.maxStreamBytes; }
 
-std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error,
+                                                   std::optional<int32_t>* step) {
   auto r = host::nrbf::readList(bytes, tournamentClass());
   if (!r.ok) {
     if (error) *error = std::move(r.error);
     return std::nullopt;
   }
+  if (step) *step = stepOf(r.version);
   tournamentTeamList list;
   list.reserve(r.items.size());
   for (const RecordValues& v : r.items)
@@ -73,12 +91,14 @@ std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> byte
   return list;
 }
 
-std::optional<leaguaeTeamList> decodeLeaguae(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<leaguaeTeamList> decodeLeaguae(std::span<const uint8_t> bytes, std::string* error,
+                                             std::optional<int32_t>* step) {
   auto r = host::nrbf::readList(bytes, leaguaeClass());
   if (!r.ok) {
     if (error) *error = std::move(r.error);
     return std::nullopt;
   }
+  if (step) *step = stepOf(r.version);
   leaguaeTeamList list;
   list.reserve(r.items.size());
   for (const RecordValues& v : r.items)

@@ -94,6 +94,14 @@ inline constexpr std::string_view SuddenDeathMatchNumber = "SuddenDeathMatchNumb
 inline constexpr std::string_view isSuddenMatchWinner = "isSuddenMatchWinner";
 inline constexpr std::string_view leaguaeSave = "leaguaeSave";
 inline constexpr std::string_view leaguaeMatchNumber = "leaguaeMatchNumber";
+// Coins paid for a step of a competition that its step has not stored yet (StepCoins): the step and the
+// coins, per competition.
+inline constexpr std::string_view wcPendingStep = "wcPendingStep";
+inline constexpr std::string_view wcPendingCoins = "wcPendingCoins";
+inline constexpr std::string_view leaguaePendingStep = "leaguaePendingStep";
+inline constexpr std::string_view leaguaePendingCoins = "leaguaePendingCoins";
+inline constexpr std::string_view SuddenDeathPendingStep = "SuddenDeathPendingStep";
+inline constexpr std::string_view SuddenDeathPendingCoins = "SuddenDeathPendingCoins";
 inline constexpr std::string_view UnlockChallange = "UnlockChallange";
 inline constexpr std::string_view ChallengeRequestedLevel = "ChallengeRequestedLevel";
 inline constexpr std::string_view ChallengeUnlockedLevel = "ChallengeUnlockedLevel";

@@ -208,7 +208,10 @@ TEST_F(League, NineFixturesReloadedBetweenEachCountEveryFixtureOnce) {
   EXPECT_TRUE(ControllerScript::loadInFlight()) << "the champion goes to the victory scene";
   e.run(1.0);
   EXPECT_EQ(sceneOf("Victory SceneObject"), "Victory Scene");
-  EXPECT_EQ(host::Prefs::GetInt("leaguaeSave", 1), 0) << "the league is over";
+  EXPECT_EQ(host::Prefs::GetInt("leaguaeSave", 1), 1) << "stored until the champion's prize";
+  openAt("SubMenus/leaguaeFinalDialog");  // the victory scene's dialog
+  EXPECT_EQ(GameConstants::getCoins(), 9 * 15 + GameConstants::coinsToWinLeaguae);
+  EXPECT_EQ(host::Prefs::GetInt("leaguaeSave", 1), 0) << "the league is over with its prize";
   EXPECT_TRUE(AchievementManager::IsAchievementUnlock(AchievementManager::AchievementNames::WINLEAGUAE));
 }
 

@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "../host/temp_dir.h"
+#include "host/files.h"
 #include "host/prefs.h"
+#include "state/CoinLedger.h"
 #include "state/GameConstants.h"
+#include "state/StepCoins.h"
 #include "state_fixture.h"
 
 using GC = GameConstants;
@@ -16,10 +20,12 @@ class MemoryFiles : public ITournamentFiles {
  public:
   std::optional<tournamentTeamList> group, semiFinal, final;
   std::optional<leaguaeTeamList> league;
+  std::optional<int> groupMatchday, leagueMatchday;
   std::vector<std::string> writes;
 
-  void saveGroup(const tournamentTeamList& l) override {
+  void saveGroup(const tournamentTeamList& l, int matchday) override {
     group = l;
+    groupMatchday = matchday;
     writes.push_back("group");
   }
   void saveSemiFinal(const tournamentTeamList& l) override {
@@ -30,12 +36,14 @@ class MemoryFiles : public ITournamentFiles {
     final = l;
     writes.push_back("final");
   }
-  void saveLeague(const leaguaeTeamList& l) override {
+  void saveLeague(const leaguaeTeamList& l, int matchday) override {
     league = l;
+    leagueMatchday = matchday;
     writes.push_back("league");
   }
-  void loadGroup(tournamentTeamList& into) override {
+  std::optional<int> loadGroup(tournamentTeamList& into) override {
     if (group) into = *group;
+    return group ? groupMatchday : std::nullopt;
   }
   void loadSemiFinal(tournamentTeamList& into) override {
     if (semiFinal) into = *semiFinal;
@@ -43,8 +51,9 @@ class MemoryFiles : public ITournamentFiles {
   void loadFinal(tournamentTeamList& into) override {
     if (final) into = *final;
   }
-  void loadLeague(leaguaeTeamList& into) override {
+  std::optional<int> loadLeague(leaguaeTeamList& into) override {
     if (league) into = *league;
+    return league ? leagueMatchday : std::nullopt;
   }
 };
 
@@ -173,4 +182,123 @@ TEST_F(CompetitionSave, SuddenDeathReset) {
   EXPECT_EQ(Prefs::GetInt("isSuddenMatchWinner", -1), 1);
   GC::LoadSuddenDeathTournament();
   EXPECT_EQ(GC::suddenDeathMatchNumber, 1);
+}
+
+// A matchday's table file is written before the store's save of its number, and both in one step.
+TEST_F(CompetitionSave, AMatchdayWritesItsTableBeforeTheStoreSavesItsNumber) {
+  testutil::TempDir dir;
+  const std::string store = dir.file("prefs.txt");
+  Prefs::Open(store);
+  struct StoreAtWrite : MemoryFiles {
+    std::string path;
+    std::optional<std::string> seen;
+    void saveGroup(const tournamentTeamList& l, int matchday) override {
+      MemoryFiles::saveGroup(l, matchday);
+      seen = host::Files::ReadText(path);
+    }
+    void saveLeague(const leaguaeTeamList& l, int matchday) override {
+      MemoryFiles::saveLeague(l, matchday);
+      seen = host::Files::ReadText(path);
+    }
+  } atWrite;
+  atWrite.path = store;
+  GC::setTournamentFiles(&atWrite);
+  GC::wcPlayingTeams = {team("Brazil"), team("Japan")};
+  GC::leaguaePlayingTeams = {leagueTeam("Russia"), leagueTeam("Egypt")};
+  for (bool cup : {true, false}) {
+    SCOPED_TRACE(cup ? "world cup" : "league");
+    const std::string key = cup ? "wcMatchNumber" : "leaguaeMatchNumber";
+    Prefs::SetInt(key, 1);
+    Prefs::Save();
+    const int writes = host::Files::durableWrites();
+    if (cup) {
+      GC::wcMatchNumber = 2;
+      GC::wcSavetournamentStaticVariablesValue();
+    } else {
+      GC::leaguaeMatchNumber = 2;
+      GC::SaveleaguaeStaticVariablesValue();
+    }
+    EXPECT_EQ(cup ? atWrite.groupMatchday : atWrite.leagueMatchday, 2) << "the table carries its matchday";
+    ASSERT_TRUE(atWrite.seen);
+    EXPECT_NE(atWrite.seen->find("i\t" + key + "\t1\n"), std::string::npos) << "the table comes first";
+    EXPECT_EQ(host::Files::durableWrites() - writes, 1) << "then one save of the store";
+    EXPECT_NE(host::Files::ReadText(store)->find("i\t" + key + "\t2\n"), std::string::npos);
+  }
+  GC::setTournamentFiles(&files);
+}
+
+// A run killed between the saves of one step leaves the store and the tables disagreeing, or coins paid
+// for a step that was never stored; the start puts it right, warns and saves.
+TEST_F(CompetitionSave, AStartRepairsAStepKilledBetweenItsSaves) {
+  using C = StepCoins::Competition;
+  struct Case {
+    const char* what;
+    C competition;
+    int storedStep;                 // the store's number (world cup: matchday, knock-out round in `knockOut`)
+    int knockOut;
+    std::optional<int> tableStep;   // what the table file carries (nothing: none, or a file from before)
+    std::optional<StepCoins::Note> noted;
+    int coinsAfter;                 // from 100 stored
+    int stepAfter;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"cup: prize paid, matchday never stored", C::WorldCup, 1, 0, 1, StepCoins::Note{2, 10}, 90, 1, 1},
+      {"cup: table stored, its number not", C::WorldCup, 1, 0, 2, StepCoins::Note{2, 10}, 100, 2, 1},
+      {"cup: a lost matchday's table stored, its number not", C::WorldCup, 1, 0, 2, std::nullopt, 100, 2, 1},
+      {"cup: restart fee paid, rewind never stored", C::WorldCup, 2, 0, 2, StepCoins::Note{1, -30}, 130, 2, 1},
+      {"cup: rewind in the table only", C::WorldCup, 2, 0, 1, StepCoins::Note{1, -30}, 100, 1, 1},
+      {"cup: knock-out prize paid, round never stored", C::WorldCup, 3, 0, 3, StepCoins::Note{4, 10}, 90, 3, 1},
+      {"cup: knock-out round stored", C::WorldCup, 3, 1, 3, StepCoins::Note{4, 10}, 100, 3, 0},
+      {"cup: a table from before carries no matchday", C::WorldCup, 2, 0, std::nullopt, std::nullopt, 100, 2, 0},
+      {"cup: whole", C::WorldCup, 2, 0, 2, std::nullopt, 100, 2, 0},
+      {"league: prize paid, fixture never stored", C::League, 3, 0, 3, StepCoins::Note{4, 15}, 85, 3, 1},
+      {"league: table stored, its number not", C::League, 3, 0, 4, StepCoins::Note{4, 15}, 100, 4, 1},
+      {"ladder: prize paid, step never stored", C::SuddenDeath, 2, 0, std::nullopt, StepCoins::Note{3, 20}, 80, 2, 1},
+      {"ladder: step stored", C::SuddenDeath, 3, 0, std::nullopt, StepCoins::Note{3, 20}, 100, 3, 0},
+  };
+  testutil::TempDir dir;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Prefs::Reset();
+    Prefs::Open(dir.file("prefs.txt"));
+    Prefs::DeleteAll();
+    host::Log::clear();
+    files = MemoryFiles{};
+    Prefs::SetInt("COINS_KEY", 100);
+    switch (c.competition) {
+      case C::WorldCup:
+        Prefs::SetInt("wcSave", 1);
+        Prefs::SetInt("wcMatchNumber", c.storedStep);
+        Prefs::SetInt("wcKOMatchNumber", c.knockOut);
+        files.group = tournamentTeamList{team("Brazil"), team("Japan")};
+        files.groupMatchday = c.tableStep;
+        break;
+      case C::League:
+        Prefs::SetInt("leaguaeSave", 1);
+        Prefs::SetInt("leaguaeMatchNumber", c.storedStep);
+        files.league = leaguaeTeamList{leagueTeam("Russia"), leagueTeam("Egypt")};
+        files.leagueMatchday = c.tableStep;
+        break;
+      case C::SuddenDeath: Prefs::SetInt("SuddenDeathMatchNumber", c.storedStep); break;
+    }
+    if (c.noted) StepCoins::note(c.competition, c.noted->step, c.noted->coins);
+    Prefs::Save();
+
+    GC::repairStoredCompetitions();
+    int warned = 0;
+    for (const auto& l : host::Log::lines()) warned += l.level == host::LogLevel::Warning;
+    EXPECT_EQ(warned, c.warnings);
+    Prefs::Reset();
+    Prefs::Open(dir.file("prefs.txt"));  // what the next start reads
+    EXPECT_EQ(CoinLedger::balance(), c.coinsAfter);
+    EXPECT_FALSE(StepCoins::noted(c.competition)) << "the note goes";
+    const char* key = c.competition == C::WorldCup ? "wcMatchNumber"
+                      : c.competition == C::League ? "leaguaeMatchNumber"
+                                                   : "SuddenDeathMatchNumber";
+    EXPECT_EQ(Prefs::GetInt(key), c.stepAfter);
+    if (c.competition == C::WorldCup) {
+      EXPECT_EQ(Prefs::GetInt("wcKOMatchNumber"), c.knockOut);
+    }
+  }
 }

@@ -143,11 +143,12 @@ TEST(GameStorageInteropTest, MonoBinaryFormatterBothWays) {
     }
   }
 
-  // Ours to theirs.
+  // Ours to theirs, as the game writes them: carrying the matchday.
   for (const char* shape : kShapes) {
     const int32_t capacity = std::string(shape) == "capacity" ? 32 : 0;
-    put(dir / (std::string("wc-") + shape + ".ours"), *GameStorageCodec::encode(cupCase(shape), capacity));
-    put(dir / (std::string("league-") + shape + ".ours"), *GameStorageCodec::encode(leagueCase(shape), capacity));
+    put(dir / (std::string("wc-") + shape + ".ours"), *GameStorageCodec::encode(cupCase(shape), capacity, nullptr, 2));
+    put(dir / (std::string("league-") + shape + ".ours"),
+        *GameStorageCodec::encode(leagueCase(shape), capacity, nullptr, 7));
   }
   const int rc = run({mono, exe.string(), "check", dir.string()}, dir / "check.log");
   const std::string log = slurp(dir / "check.log");

@@ -11,6 +11,8 @@
 #include "state/GameConstants.h"
 #include "state/GameState.h"
 #include "state/GameStorageCodec.h"
+#include "state/SaveFileRecords.h"
+#include "state/SaveFileSettings.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +67,8 @@ struct CupFile {
   LoadCup load;
 };
 const CupFile kCupFiles[] = {
-    {"/wcTeamInfo.dat", GameStorage::wcSave, GameStorage::wcLoad},
+    {"/wcTeamInfo.dat", [](const tournamentTeamList& l) { return GameStorage::wcSave(l); },
+     [](tournamentTeamList& l) { return GameStorage::wcLoad(l); }},
     {"/wcSFTeamInfo.dat", GameStorage::wcS4Save, GameStorage::wcSFLoad},
     {"/wcfinalTeamInfo.dat", GameStorage::wcFinalSave, GameStorage::wcFinalLoad},
     {"/wcSuper8TeamInfo.dat", GameStorage::wcS8Save, GameStorage::wcS8Load},
@@ -94,6 +97,35 @@ TEST_F(GameStorageTest, EachFileRoundTripsItsListAndReplacesTheOneInMemory) {
   EXPECT_EQ(filesOnDisk(), (std::vector<std::string>{"/saveleaguage.dat", "/wcSFTeamInfo.dat", "/wcSuper8TeamInfo.dat",
                                                      "/wcTeamInfo.dat", "/wcfinalTeamInfo.dat"}));
   EXPECT_FALSE(host::Log::contains("kept as it was"));
+}
+
+// The group and league tables carry the matchday they belong to, where readers of the format keep the list's
+// modification counter; a file written without one (by an older version) carries none.
+TEST_F(GameStorageTest, TablesCarryTheirMatchday) {
+  std::optional<int32_t> step;
+  for (int matchday : {0, 3}) {
+    ASSERT_TRUE(GameStorage::wcSave(group(16), matchday));
+    tournamentTeamList cup;
+    EXPECT_EQ(GameStorage::wcLoad(cup, &step), GameStorage::LoadResult::Loaded);
+    EXPECT_EQ(cup, group(16));
+    EXPECT_EQ(step, matchday);
+    ASSERT_TRUE(GameStorage::SaveLeaguae(table(10), matchday + 5));
+    leaguaeTeamList league;
+    EXPECT_EQ(GameStorage::LoadLeaguae(league, &step), GameStorage::LoadResult::Loaded);
+    EXPECT_EQ(league, table(10));
+    EXPECT_EQ(step, matchday + 5);
+  }
+  for (int32_t version : {0, 16, 40, INT32_MAX}) {
+    SCOPED_TRACE(version);
+    const auto r = host::nrbf::writeList(SaveFileRecords::tournamentClass(), {}, {saveFileSettings().gameLibraryName,
+                                                                                  0, version});
+    ASSERT_TRUE(r.ok()) << r.error;
+    put("/wcTeamInfo.dat", r.bytes);
+    tournamentTeamList cup = group(2);
+    EXPECT_EQ(GameStorage::wcLoad(cup, &step), GameStorage::LoadResult::Loaded);
+    EXPECT_TRUE(cup.empty());
+    EXPECT_FALSE(step);
+  }
 }
 
 TEST_F(GameStorageTest, AbsentFilesLeaveTheListsAlone) {
