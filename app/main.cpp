@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/line_output.h"
 #include "app/options.h"
 #include "app/platform_setup.h"
 #include "app/runner.h"
@@ -22,6 +25,9 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::installInterruptHandlers();
-  app::Runner runner(*parsed.options, std::cout, std::cerr);
+  // A line at a time also into a pipe or a file, so what reads the output follows the run as it goes.
+  app::LineOutput lines(STDOUT_FILENO);
+  std::ostream out(&lines);
+  app::Runner runner(*parsed.options, out, std::cerr);
   return runner.run();
 }

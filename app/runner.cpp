@@ -56,15 +56,16 @@ bool shownOnConsole(host::LogLevel level, ConsoleLog shown) {
   return true;
 }
 
-// Whether any of the texts separated by '|' is visible.
-bool anyTextVisible(std::string_view texts) {
+// The texts of "A|B" separated by '|', without the blanks around them; empty ones are left out.
+std::vector<std::string> alternatives(std::string_view texts) {
+  std::vector<std::string> out;
   for (size_t at = 0;;) {
     const size_t bar = texts.find('|', at);
     std::string_view one = texts.substr(at, bar == std::string_view::npos ? std::string_view::npos : bar - at);
     while (!one.empty() && one.front() == ' ') one.remove_prefix(1);
     while (!one.empty() && one.back() == ' ') one.remove_suffix(1);
-    if (!one.empty() && textVisible(one)) return true;
-    if (bar == std::string_view::npos) return false;
+    if (!one.empty()) out.emplace_back(one);
+    if (bar == std::string_view::npos) return out;
     at = bar + 1;
   }
 }
@@ -204,6 +205,15 @@ int Runner::run() {
   return status_;
 }
 
+bool Runner::command(std::string_view line) {
+  CommandResult r = parseCommand(line);
+  if (!r.error.empty()) {
+    err_ << "football: " << r.error << "\n";
+    return true;
+  }
+  return !r.command || execute(*r.command);
+}
+
 bool Runner::execute(const Command& c) {
   // A person sees and touches a screen opened in the last frame only after its Start.
   switch (c.kind) {
@@ -299,7 +309,8 @@ bool Runner::execute(const Command& c) {
     }
     case CommandKind::Until: {
       double start = gameTime();
-      while (!anyTextVisible(c.arg)) {
+      const std::vector<std::string> texts = alternatives(c.arg);
+      while (!texts_.anyVisible(texts)) {
         if (gameTime() - start >= c.seconds - 1e-9)
           return failed("until: no visible text contained " + host::quoted(c.arg) + " within " +
                         host::formatFloat(c.seconds) + " s");
@@ -310,7 +321,7 @@ bool Runner::execute(const Command& c) {
       return true;
     }
     case CommandKind::Expect:
-      if (!textVisible(c.arg)) return failed("expect: no visible text contains " + host::quoted(c.arg));
+      if (!texts_.anyVisible({c.arg})) return failed("expect: no visible text contains " + host::quoted(c.arg));
       out_ << "expect: found " << host::quoted(c.arg) << "\n";
       return true;
     case CommandKind::Match:

@@ -10,12 +10,14 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/autoplay.h"
 #include "app/commands.h"
 #include "app/line_source.h"
 #include "app/options.h"
+#include "app/screen_view.h"
 
 #include "host/object.h"
 
@@ -35,6 +37,8 @@ class Runner {
   // The parts of run, for benchmarks: start sets everything up and loads the start scene (a status
   // above 0 when refused); finish writes the stored progress back and ends the run.
   int start();
+  // One line as the console takes it; false when the run must end.
+  bool command(std::string_view line);
   void stepFrame();
   void runFor(double seconds);
   void finish();
@@ -65,6 +69,7 @@ class Runner {
   std::unique_ptr<host::Engine> engine_;
   std::unique_ptr<AutoPlayer> autoplay_;  // with --autoplay
   std::unique_ptr<LineSource> source_;
+  TextSearch texts_;
   std::vector<host::Ref<host::Button>> held_;  // buttons pressed and not yet released
   int status_ = 0;
   bool scripted_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <typeindex>
 
 #include "host/engine.h"
 #include "host/log.h"
@@ -212,13 +213,52 @@ std::vector<std::string> worldTexts() {
   return out;
 }
 
-bool textVisible(std::string_view fragment) {
-  for (auto& s : openScreens())
-    for (auto& t : s.texts)
-      if (t.find(fragment) != std::string::npos) return true;
-  for (auto& t : worldTexts())
-    if (t.find(fragment) != std::string::npos) return true;
+bool textVisible(std::string_view fragment) { return TextSearch().anyVisible({std::string(fragment)}); }
+
+bool TextSearch::anyVisible(const std::vector<std::string>& fragments) {
+  const host::Engine& e = host::Engine::current();
+  if (askedAt_ == e.structureVersion() && askedChanges_ == host::TextBase::changes() && asked_ == fragments)
+    return answer_;
+  if (gathered_ != e.structureVersion()) gather();
+  askedAt_ = e.structureVersion();
+  askedChanges_ = host::TextBase::changes();
+  asked_ = fragments;
+  answer_ = false;
+  for (host::TextBase* t : texts_) {
+    const std::string& text = t->text();
+    if (!t->alive() || !t->enabled() || text.empty()) continue;
+    for (const std::string& f : fragments)
+      if (text.find(f) != std::string::npos) return answer_ = true;
+  }
   return false;
+}
+
+void TextSearch::gather() {
+  host::Engine& e = host::Engine::current();
+  gathered_ = e.structureVersion();
+  roots_.clear();
+  for (host::Canvas* c : host::rootCanvases()) roots_.push_back(&c->gameObject());
+  texts_.clear();
+  // Screen texts: those with an open screen's root at or above them.
+  e.forEachOfType(
+      std::type_index(typeid(host::Text)), &host::detail::isA<host::Text>, false,
+      [](void* self, host::Component& c) {
+        auto& s = *static_cast<TextSearch*>(self);
+        for (const host::Transform* t = &c.transform(); t; t = t->parent())
+          if (std::find(s.roots_.begin(), s.roots_.end(), &t->gameObject()) != s.roots_.end()) {
+            s.texts_.push_back(static_cast<host::TextBase*>(&c));
+            break;
+          }
+        return true;
+      },
+      this);
+  e.forEachOfType(
+      std::type_index(typeid(host::Text3D)), &host::detail::isA<host::Text3D>, false,
+      [](void* self, host::Component& c) {
+        static_cast<TextSearch*>(self)->texts_.push_back(static_cast<host::TextBase*>(&c));
+        return true;
+      },
+      this);
 }
 
 WidgetLookup<host::Button> findButton(std::string_view name, std::string_view verb) {
@@ -231,14 +271,27 @@ WidgetLookup<host::InputField> findInputField(std::string_view name) {
 }
 
 WidgetLookup<host::GameObject> findPanel(std::string_view name) {
-  std::vector<host::GameObject*> named;
-  std::vector<std::string> others;
-  for (auto& s : openScreens())
-    for (auto& p : s.panels)
-      if (p != name && std::find(others.begin(), others.end(), p) == others.end()) others.push_back(p);
-  host::Engine::current().forEachLiveObject([&](host::GameObject& g) {
-    if (namedAs(g, name) && host::UiPointer::takesPointer(g)) named.push_back(&g);
-  });
+  // Panels are objects with an event trigger or a behaviour that takes pointer events (a query of its own).
+  struct PanelReceivers {};
+  struct Found {
+    std::string_view name;
+    std::vector<host::GameObject*> named;
+  } found{name, {}};
+  host::Engine::current().forEachOfType(
+      std::type_index(typeid(PanelReceivers)),
+      [](const host::Component& c) {
+        return dynamic_cast<const host::EventTrigger*>(&c) || dynamic_cast<const host::PointerHandler*>(&c);
+      },
+      false,
+      [](void* ctx, host::Component& c) {
+        auto& f = *static_cast<Found*>(ctx);
+        host::GameObject& g = c.gameObject();
+        if ((f.named.empty() || f.named.back() != &g) && namedAs(g, f.name) && host::UiPointer::takesPointer(g))
+          f.named.push_back(&g);
+        return true;
+      },
+      &found);
+  const std::vector<host::GameObject*>& named = found.named;
   std::string head = "drag " + host::escaped(name) + ": ";
   if (named.size() == 1) return {named.front(), pathOfObject(*named.front())};
   if (named.size() > 1) {
@@ -246,6 +299,14 @@ WidgetLookup<host::GameObject> findPanel(std::string_view name) {
     for (auto* g : named) c.push_back(pathOfObject(*g));
     return {nullptr, head + std::to_string(named.size()) + " active panels have that name: " + joined(c, "; ")};
   }
+  // None: the panels of the open screens, in their order.
+  std::vector<std::string> others;
+  for (host::Canvas* c : host::rootCanvases())
+    walk(c->gameObject(), [&](host::GameObject& o) {
+      if (o.name() != name && host::UiPointer::takesPointer(o) &&
+          std::find(others.begin(), others.end(), o.name()) == others.end())
+        others.push_back(o.name());
+    });
   return {nullptr, head + "no active panel that takes drags has that name" +
                        (others.empty() ? std::string("; there is no panel to drag") : "; panels to drag: " + joined(others))};
 }

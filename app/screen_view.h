@@ -12,6 +12,7 @@ class Button;
 class GameObject;
 class InputField;
 class OnScreenStick;
+class TextBase;
 }
 
 namespace app {
@@ -33,6 +34,25 @@ std::vector<ScreenInfo> openScreens();
 std::vector<std::string> worldTexts();
 // Whether any visible text, on a screen or in the world, contains the fragment.
 bool textVisible(std::string_view fragment);
+
+// Looks for visible texts without describing the screens, for a driver that asks every frame: the texts of the open
+// screens and of the world are gathered from the registries again when the object structure has changed, and
+// looked through again only when the structure or a text has changed. One engine's for its whole life.
+class TextSearch {
+ public:
+  // Whether some visible text contains one of the fragments.
+  bool anyVisible(const std::vector<std::string>& fragments);
+
+ private:
+  void gather();
+
+  uint64_t gathered_ = 0;                   // the structure version texts_ were gathered at
+  uint64_t askedAt_ = 0, askedChanges_ = 0;  // the structure version and text changes of the last answer
+  std::vector<std::string> asked_;
+  bool answer_ = false;
+  std::vector<const host::GameObject*> roots_;  // the open screens' root objects
+  std::vector<host::TextBase*> texts_;
+};
 
 // The one active, interactable widget of a name, or why there is none. verb starts the message
 // ("click Play: ...").

@@ -1,13 +1,16 @@
-// Frames with and without the console attached: the home screen after the boot, and a scene of 24
-// rigs of 21 objects with a HUD canvas (time per iteration = time per frame of 1/60 s).
+// Frames with and without the console attached: the home screen after the boot, and a scene of 24 rigs of 21
+// objects with a HUD canvas (time per iteration = time per frame of 1/60 s); and ten minutes of the home screen
+// waited and searched for a text (time per iteration = ten minutes of game time).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "app/platform_setup.h"
 #include "app/runner.h"
@@ -126,6 +129,32 @@ void BM_HomeScreenFrame_Console(benchmark::State& state) {
   runner.finish();
 }
 BENCHMARK(BM_HomeScreenFrame_Console)->Unit(benchmark::kMicrosecond);
+
+// Ten minutes of game time at the home screen (36000 frames an iteration): waited, and looked through for a
+// text that never shows.
+void homeScreenFor(benchmark::State& state, const char* command) {
+  DataFolder d;
+  app::Runner runner(options(d), g_null, g_null);
+  if (runner.start() != 0) {
+    state.SkipWithError("the run did not start");
+    return;
+  }
+  runner.runFor(kBootSeconds);
+  for (auto _ : state) runner.command(command);
+  runner.finish();
+}
+void BM_HomeScreen_Wait600_Console(benchmark::State& state) { homeScreenFor(state, "wait 600"); }
+void BM_HomeScreen_Until600_Console(benchmark::State& state) { homeScreenFor(state, "until NEVER SHOWN 600"); }
+double fewest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double most(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+BENCHMARK(BM_HomeScreen_Wait600_Console)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fewest)
+    ->ComputeStatistics("max", most);
+BENCHMARK(BM_HomeScreen_Until600_Console)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", fewest)
+    ->ComputeStatistics("max", most);
 
 void BM_HomeScreenFrame_EngineOnly(benchmark::State& state) {
   DataFolder d;

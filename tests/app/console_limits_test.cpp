@@ -1,6 +1,8 @@
 // The console under hostile input and signals: long lines, endless input, signals, a closed output, limits,
 // control bytes in names, a name on two screens, scripts that are streams, and the log file's size.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -90,12 +92,42 @@ TEST_F(Console, SignalsEndTheRunInOrderWithTheirStatus) {
   }
 }
 
-// A closed output is the end of the output: the run saves and ends instead of playing on unseen.
+// The output goes out line by line, also into a file: each command's lines are there while the run waits for the
+// next command.
+TEST_F(Console, EachCommandsOutputGoesOutBeforeTheNextCommand) {
+  ChildProcess p(demo(), dir.path);
+  const std::pair<const char*, const char*> steps[] = {{"click Play\n", "[debug] Play pressed\n"},
+                                                       {"screen\n", "time scale 1\n"},
+                                                       {"expect Plays: 1\n", "found \"Plays: 1\"\n"}};
+  for (auto [command, shown] : steps) {
+    ASSERT_TRUE(p.send(command));
+    EXPECT_TRUE(p.waitForOutput(shown, 10)) << command << p.out();
+  }
+  p.closeInput();
+  EXPECT_EQ(p.wait(), 0) << p.err();
+}
+
+// A closed output is the end of the output: the run saves and ends instead of playing on unseen. Here the output is
+// a pipe that is read until the click has shown, then closed.
 TEST_F(Console, AClosedOutputEndsTheRunAndSaves) {
-  ChildProcess p(demo(), dir.path, /*closedOutput=*/true);
-  std::string commands = "click Play\n";
+  const fs::path out = fs::path(dir.path) / "child.out";
+  ASSERT_EQ(mkfifo(out.c_str(), 0600), 0);
+  const int reader = open(out.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);  // the child keeps no reading end
+  ASSERT_GE(reader, 0);
+  ChildProcess p(demo(), dir.path);
+  ASSERT_TRUE(p.send("click Play\n"));
+  std::string seen;
+  for (int i = 0; i < 2000 && !has(seen, "Play pressed"); ++i) {
+    pollfd poll{reader, POLLIN, 0};
+    char buffer[4096];
+    if (::poll(&poll, 1, 10) > 0)
+      if (const ssize_t n = read(reader, buffer, sizeof buffer); n > 0) seen.append(buffer, static_cast<size_t>(n));
+  }
+  close(reader);
+  ASSERT_TRUE(has(seen, "Play pressed")) << seen;
+  std::string commands;
   for (int i = 0; i < 300; ++i) commands += "screen\n";
-  ASSERT_TRUE(p.send(commands + "wait 86400\n"));
+  p.send(commands + "wait 86400\n");
   EXPECT_EQ(p.wait(30), 0) << p.err();
   EXPECT_TRUE(has(p.err(), "the output was closed")) << p.err();
   EXPECT_EQ(demoPlays(), 1);
