@@ -186,16 +186,17 @@ struct GoalParts {
 GoalParts buildGoal(const char* name, const char* mouthTag, float sign) {
   GameObject& g = make(name);
   g.transform().SetPositionAndRotation({0, 0, sign * pitch::kHalfLength}, Quaternion::Euler(0, sign > 0 ? 180.f : 0.f, 0));
-  const float w = pitch::kGoalHalfWidth, h = pitch::kGoalHeight, d = pitch::kGoalDepth, post = 0.12f;
+  const float w = pitch::kGoalHalfWidth, h = pitch::kGoalHeight, d = pitch::kGoalDepth, post = pitch::kGoalFrame;
+  const float net = pitch::kNetThickness;
   GameObject& frame = make("GoalFrame", &g.transform());
   addBox(frame, {{-w - post / 2, h / 2, 0}, {post, h, post}}, false);
   addBox(frame, {{w + post / 2, h / 2, 0}, {post, h, post}}, false);
   addBox(frame, {{0, h + post / 2, 0}, {2 * w + 2 * post, post, post}}, false);
-  GameObject& net = make("GoalNetWalls", &g.transform());
-  addBox(net, {{0, h / 2, -d - 0.1f}, {2 * w + 2 * post, h + post, 0.2f}}, false);
-  addBox(net, {{-w - post - 0.1f, h / 2, -d / 2}, {0.2f, h, d}}, false);
-  addBox(net, {{w + post + 0.1f, h / 2, -d / 2}, {0.2f, h, d}}, false);
-  addBox(net, {{0, h + post + 0.1f, -d / 2}, {2 * w + 2 * post, 0.2f, d}}, false);
+  GameObject& netWalls = make("GoalNetWalls", &g.transform());
+  addBox(netWalls, {{0, h / 2, -d - net / 2}, {2 * w + 2 * post, h + post, net}}, false);
+  addBox(netWalls, {{-w - post - net / 2, h / 2, -d / 2}, {net, h, d}}, false);
+  addBox(netWalls, {{w + post + net / 2, h / 2, -d / 2}, {net, h, d}}, false);
+  addBox(netWalls, {{0, h + post + net / 2, -d / 2}, {2 * w + 2 * post, net, d}}, false);
   GameObject& mouth = make(mouthTag, &g.transform());
   mouth.setTag(mouthTag);
   const float inside = 2 * kBallRadius;

@@ -82,15 +82,20 @@ const PitchSpots& pitchSpots() {
 
 namespace {
 // The boxes behind one end line (sign +1: the +z end): beside the goal on both sides and over it.
+// They keep a ball's diameter clear of the inside of the net (the posts' outsides and the bar's top),
+// so a ball in the net that rises into its roof or is carried along its side never touches them,
+// while a ball on or beside the net (thinner than that) is in them.
 std::vector<Box> endLineBoxes(float sign) {
-  const float inner = kL + 2 * kBallRadius, depth = 3;
+  const float inner = kL + 2 * kBallRadius, depth = 3, top = 10;
   const float z = sign * (inner + depth / 2);
-  const float postOut = pitch::kGoalHalfWidth + 0.12f, outer = pitch::kWallHalfWidth;
-  const float sideWidth = outer - postOut;
+  const float netSide = pitch::kGoalHalfWidth + pitch::kGoalFrame + 2 * kBallRadius, outer = pitch::kWallHalfWidth;
+  const float sideWidth = outer - netSide;
+  const float overGoal = pitch::kGoalHeight + pitch::kGoalFrame + 2 * kBallRadius;
+  static_assert(pitch::kNetThickness < 2 * kBallRadius);
   return {
-      {{-(postOut + sideWidth / 2), 5, z}, {sideWidth, 10, depth}},
-      {{postOut + sideWidth / 2, 5, z}, {sideWidth, 10, depth}},
-      {{0, (pitch::kGoalHeight + 0.12f + 10) / 2, z}, {2 * postOut, 10 - pitch::kGoalHeight - 0.12f, depth}},
+      {{-(netSide + sideWidth / 2), top / 2, z}, {sideWidth, top, depth}},
+      {{netSide + sideWidth / 2, top / 2, z}, {sideWidth, top, depth}},
+      {{0, (overGoal + top) / 2, z}, {2 * netSide, top - overGoal, depth}},
   };
 }
 Box touchLineBox(float sign) {

@@ -22,6 +22,8 @@ inline constexpr float kKeeperZ = 48;      // the player's keeper at +48 in the 
 inline constexpr float kGoalHalfWidth = 3.66f;
 inline constexpr float kGoalHeight = 2.44f;
 inline constexpr float kGoalDepth = 2;
+// The posts and bar are this thick; the net's walls and roof (over the bar, from the line back) this.
+inline constexpr float kGoalFrame = 0.12f, kNetThickness = 0.2f;
 inline constexpr float kPenaltyAreaHalfWidth = 20.16f;
 inline constexpr float kPenaltyAreaDepth = 16.5f;
 // The main camera's clamps.

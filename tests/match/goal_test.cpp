@@ -2,6 +2,8 @@
 // window, and no second goal from a replayed ball.
 #include "match_fixture.h"
 
+#include "content/match/pitch.h"
+
 #include "host/physics/collider.h"
 #include "host/replay/replay_recorder.h"
 #include "presentation/CutSceneStates.h"
@@ -274,4 +276,47 @@ TEST_F(Goals, AReplayEndingWithTheBallInTheMouthScoresNothing) {
   EXPECT_EQ(game->score_local, 1);
   EXPECT_EQ(game->score_visiting, 0);
   EXPECT_FALSE(game->isGoalScored);
+}
+
+// A shot that rises into the net's roof or runs along its side is one goal and nothing else: the end
+// line keeps clear of the net's inside. A ball over the bar or past the post, or one that drops onto
+// the roof, is out.
+TEST_F(Goals, OnlyABallOverTheNetGoesOverTheEndLine) {
+  struct Case {
+    const char* what;
+    Vector3 from, velocity;
+    bool goal;
+  };
+  const float h = content::pitch::kGoalHeight;
+  const Case cases[] = {
+      {"a shot rising into the roof", {0, 1.5f, -49}, {0, 7, -14}, true},
+      {"a fast shot rising steeply into the roof", {0, 1, -49.2f}, {0, 20, -20}, true},
+      {"a shot across into the side netting", {-2.7f, 1.1f, -50.15f}, {-9, -0.8f, -6}, true},
+      {"a shot over the bar", {0, 2.8f, -48.5f}, {0, 3, -10}, false},
+      {"a ball past the post", {4.3f, 0.11f, -49}, {0, 0, -8}, false},
+      {"a ball dropped onto the roof", {0, h + 0.7f, -51}, {0, 0, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    still();
+    keeper(game->goalKeeperOpponent)->transform().setPosition({8, 0, -47});  // out of the way
+    host::Log::clear();
+    ball->BallRigidbody->setIsKinematic(false);
+    ball->transform().setPosition(c.from);
+    ball->BallRigidbody->setVelocity(c.velocity);
+    bool lineCalled = false;
+    for (int i = 0; i < 90; ++i) {
+      frames(1);
+      lineCalled |= game->state == CoreGame::CORNER;
+    }
+    EXPECT_EQ(game->score_local, c.goal ? 1 : 0);
+    EXPECT_EQ(lineCalled, !c.goal) << "the end line's call";
+    EXPECT_EQ(host::Log::contains("Ball is triggered"), !c.goal);
+    if (c.goal) {
+      EXPECT_EQ(game->state, CoreGame::GOAL) << "the goal's chain runs on";
+    }
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
 }

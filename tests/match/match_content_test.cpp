@@ -139,8 +139,9 @@ TEST_F(MatchScene, PositionSetTemplatesHoldTenMarkersAndSetPiecesStandInTheirHal
     ASSERT_NE(p, nullptr);
     host::GameObject* set = host::Instantiate(p);
     ASSERT_EQ(set->transform().childCount(), 10);
-    if (c.zSign != 0)
+    if (c.zSign != 0) {
       for (host::Transform* m : set->transform().children()) EXPECT_GT(m->position().z * c.zSign, 0);
+    }
     host::Destroy(set);
   }
 }
