@@ -1,5 +1,7 @@
 #include "content/match/match_hud.h"
 
+#include <tuple>
+
 #include "content/ui_build.h"
 #include "host/engine.h"
 #include "host/localization.h"
@@ -136,13 +138,19 @@ MatchHud buildMatchHud(CoreGame& core, Ball& ball) {
   // The controls tutorial's prompts.
   // The score bar with the clock is the match's own screen.
   hud.ScorerBarAndTime = host::Find("ScorerBarAndTime");
-  hud.ShootButtonInstruction = &hiddenText(root, "ShootButtonInstruction");
+  // The instruction line is up unless a match's start takes it down.
+  hud.ShootButtonInstruction = &addText(root, "ShootButtonInstruction", "");
   hud.StartTutorialText = &hiddenText(root, "StartTutorialText");
   hud.CompleteTutorialText = &hiddenText(root, "CompleteTutorialText");
-  for (auto [field, name] : {std::pair{&hud.HandPointerOnPassButton, "HandPointerOnPassButton"},
-                             std::pair{&hud.HandPointerOnKickButton, "HandPointerOnKickButton"},
-                             std::pair{&hud.HandPointerOnSprintButton, "HandPointerOnSprintButton"}})
-    *field = &hidden(addChild(root, name));
+  // Each hand points at its button.
+  for (auto [field, name, points] : {std::tuple{&hud.HandPointerOnPassButton, "HandPointerOnPassButton", "-> PASS"},
+                                     std::tuple{&hud.HandPointerOnKickButton, "HandPointerOnKickButton", "-> SHOOT"},
+                                     std::tuple{&hud.HandPointerOnSprintButton, "HandPointerOnSprintButton", "-> SPRINT"}}) {
+    GameObject& hand = hidden(addChild(root, name));
+    hand.AddComponent<host::Image>();
+    addText(hand, "Points", points);
+    *field = &hand;
+  }
   GameObject& dialog = addChild(root, "TutorialDialog");
   hud.TutorialDialog = &dialog;
   hud.TutorialDialogText = &addText(dialog, "TutorialDialogText", "");

@@ -118,5 +118,6 @@ void ControllerScript::LoadEntranceScene() { loadAlone("EntranceScene"); }
 void ControllerScript::displayTutorial() {
   team2 = 1;
   GameModeManager::mode = GameModeManager::GameMode::TUTORIAL;
+  GameConstants::TutorialOnHai = true;
   LoadGamePlayScene();
 }

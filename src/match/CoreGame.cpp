@@ -385,6 +385,8 @@ void CoreGame::stepKickOff() {
 
 void CoreGame::stepTrainingMode() {
   GameConstants::TutorialOnHai = true;
+  // The tutorial's kick-off shows the HUD as a match's kick-off does.
+  if (gameplayHud && !gameplayHud->activeSelf()) gameplayHud->SetActive(true);
   if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialStep();
   ::Ball* ball = sphere.get();
   if (ball && center) ball->transform().setPosition(center->position() + Vector3::right() * 1.5f);

@@ -272,6 +272,10 @@ void Player::TutorialComplete2() {
 
 void Player::TutorialComplete3() {
   GameConstants::TutorialOnHai = false;
+  // The match proper: the opponents the tutorial's kick-off took off the pitch come back.
+  if (CoreGame* game = coreGame.get())
+    for (const auto& o : game->opponents)
+      if (o) o->SetActive(true);
   if (HudButtonListener* hud = HudButtonListener::share.get()) show(hud->switchButton, true);
   Invoke("TutorialComplete4", 2);
 }

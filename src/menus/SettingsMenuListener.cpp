@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "competitions/TeamFlagSelection.h"
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
@@ -88,6 +89,7 @@ void SettingsMenuListener::showTutorialButton() {
 }
 
 void SettingsMenuListener::AlertDialogConfirmButtonClicked() {
+  TeamFlagSelection::loadSquadOf(ControllerScript::team1Name);
   ControllerScript::displayTutorial();
   AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this, &SettingsMenuListener::AlertDialogConfirmButtonClicked);
 }

@@ -1,5 +1,6 @@
 #include "menus/WelcomeMenuListener.h"
 
+#include "competitions/TeamFlagSelection.h"
 #include "flow/MenuManager.h"
 #include "host/application.h"
 #include "host/engine.h"
@@ -192,6 +193,8 @@ void WelcomeMenuListener::TutorialButtonClicked() {
   GameModeManager::mode = Mode::QUICK_MATCH;
   drawOpponent(false);
   GameConstants::TutorialOnHai = true;
+  // No versus screen on the way: the match names the player's footballers from this list.
+  TeamFlagSelection::loadSquadOf(ControllerScript::team1Name);
   ControllerScript::LoadGamePlayScene();
 }
 

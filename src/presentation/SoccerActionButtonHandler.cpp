@@ -10,6 +10,8 @@ namespace {
 void showButtons(int which) {
   HudButtonListener* hud = HudButtonListener::share.get();
   if (!hud) return;
+  // The controls tutorial brings in the switch and kick buttons at its own steps.
+  if (GameConstants::TutorialOnHai && which != 1) return;
   host::GameObject* buttons[] = {hud->switchButton.get(), hud->Pass.get(), hud->Kick.get()};
   if (host::GameObject* b = buttons[which]) b->SetActive(true);
 }

@@ -3,6 +3,7 @@
 
 #include "scene_flow_fixture.h"
 #include "state/ControllerScript.h"
+#include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 
 using host::Log;
@@ -71,6 +72,7 @@ TEST_F(SceneLoaders, PlainLoadsReplaceEverySceneAndTheTutorialSetsItsMode) {
   e.runFrames(8);
   EXPECT_EQ(ControllerScript::team2, 1);
   EXPECT_EQ(GameModeManager::mode, GameModeManager::GameMode::TUTORIAL);
+  EXPECT_TRUE(GameConstants::TutorialOnHai) << "the controls tutorial runs";
   EXPECT_EQ(sceneOf("Football_MatchObject"), "Environment");
 }
 

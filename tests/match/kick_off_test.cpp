@@ -242,6 +242,7 @@ TEST_F(MatchController, ControlsTutorialKicksOffWhileTheOpponentsLeaveOnePerStep
   frames(15);  // 12 physics steps
   EXPECT_FALSE(hud.Kick->activeSelf()) << "the tutorial kick-off hides the kick and sprint buttons";
   EXPECT_FALSE(hud.Sprint->activeSelf());
+  EXPECT_TRUE(game->gameplayHud->activeSelf()) << "the tutorial's kick-off shows the HUD";
   for (size_t i = 0; i < 10; ++i) EXPECT_FALSE(opp(i).gameObject().activeSelf()) << i;
   EXPECT_EQ(own(1).state, Player::KICK_OFFER);
   EXPECT_EQ(ball->owner.get(), &own(1).gameObject());

@@ -84,6 +84,27 @@ TEST_F(PreMatch, TheFirstPressStartsPlayAndLaterPanelsSayPlay) {
   EXPECT_EQ(revealed(), "SPK");
 }
 
+TEST_F(PreMatch, InTheControlsTutorialTheRevealBringsOnlyThePassButton) {
+  GameConstants::TutorialOnHai = true;
+  loadMatch();
+  frames(62);
+  start().Press();
+  seconds(4.2);
+  HudButtonListener& h = hud();
+  ASSERT_TRUE(h.Pass->activeSelf());
+  // The kick-off pass; its prompt is closed.
+  h.passButtonPressed();
+  frames(3);
+  h.passButtonReleased();
+  frames(20);
+  ASSERT_EQ(host::Time::timeScale(), 0) << "the stick's prompt";
+  h.TutorialDialogDisable();
+  seconds(3);
+  EXPECT_NE(game->state, CoreGame::TRAINING_MODE);
+  EXPECT_FALSE(h.Kick->activeSelf()) << "the tutorial's own step brings the kick button";
+  EXPECT_FALSE(h.switchButton->activeSelf());
+}
+
 TEST_F(PreMatch, AChallengeLevelsFirstPressOnlyAcknowledgesTheInstruction) {
   GameModeManager::mode = Mode::WORLDMAP;
   loadMatch();
