@@ -1,42 +1,143 @@
+// The game state's reset gives a run the start a fresh process has: every mutable static of
+// GameConstants is one of the fields the reset restores, and each comes back to its value at start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "content/content_dir.h"
 #include "state/GameConstants.h"
+#include "state/GameState.h"
 
-using GC = GameConstants;
+namespace {
 
-TEST(GameConstantsStatics, FreshValuesComeBackAfterReset) {
-  GC::winner = GC::Winner::DRAW;
-  GC::ENEMY_SPEED_VALUE = 55;
-  GC::PLAYER_PERFORMANCE_VALUE = 12;
-  GC::cur_GameTime = "89:00";
-  GC::selectedContinent = "Asia";
-  GC::rewardCurrentState = GC::AdRewardStates::SpinWheel;
-  GC::wcPlayingTeams.emplace_back();
-  GC::matchesNeedToUpgradeLevel = 2;
-  GC::rateUsinMainMenu = false;
-  GC::suddenDeathMatchNumber = 7;
-  GC::ResetStatics();
+using Winner = GameConstants::Winner;
+using AdRewardStates = GameConstants::AdRewardStates;
+using CustomizationScreenType = GameConstants::CustomizationScreenType;
 
-  EXPECT_EQ(GC::winner, GC::Winner::PLAYER);
-  EXPECT_EQ(GC::ENEMY_SPEED_VALUE, 20);
-  EXPECT_EQ(GC::PLAYER_PERFORMANCE_VALUE, 70);
-  EXPECT_EQ(GC::PLAYER_SPEED_VALUE, 70);
-  EXPECT_EQ(GC::PLAYER_ATTACK_VALUE, 0);
-  EXPECT_EQ(GC::PLAYER_DEFENCE_VALUE, 10);
-  EXPECT_EQ(GC::PLAYER_KICK_VALUE, 2);
-  EXPECT_EQ(GC::cur_GameTime, "0");
-  EXPECT_EQ(GC::selectedContinent, "America");
-  EXPECT_EQ(GC::selectedCountry, 1);
-  EXPECT_EQ(GC::rewardCurrentState, GC::AdRewardStates::none);
-  EXPECT_EQ(GC::currentCustomizationScreen, GC::CustomizationScreenType::Customization_Main);
-  EXPECT_TRUE(GC::wcPlayingTeams.empty());
-  EXPECT_EQ(GC::matchesNeedToUpgradeLevel, 5);
-  EXPECT_EQ(GC::powerKick, 5);
-  EXPECT_TRUE(GC::rateUsinMainMenu && GC::RateUsshowed && GC::isNewSession && GC::isfirstTime);
-  EXPECT_FALSE(GC::RateUsWatched);
-  EXPECT_EQ(GC::FillBar, 1);
-  EXPECT_EQ(GC::suddenDeathMatchNumber, 1);
-  EXPECT_EQ(GC::isSuddenMatchWinner, 0);
-  EXPECT_EQ(GC::AdCondition, 1);
-  EXPECT_EQ(GC::currentRound, 1);
+// The fields as the process started, taken before any test runs.
+struct Fields {
+#define FIELD(type, name, initial) type name;
+  GAME_CONSTANTS_FIELDS(FIELD)
+#undef FIELD
+};
+Fields& atStart() {
+  static Fields f;
+  return f;
+}
+struct TakeStart : testing::Environment {
+  void SetUp() override {
+#define TAKE(type, name, initial) atStart().name = GameConstants::name;
+    GAME_CONSTANTS_FIELDS(TAKE)
+#undef TAKE
+  }
+};
+[[maybe_unused]] testing::Environment* const kTakeStart = testing::AddGlobalTestEnvironment(new TakeStart);
+
+// A value other than the one held.
+template <class T>
+void change(T& v) {
+  if constexpr (std::is_same_v<T, bool>) v = !v;
+  else if constexpr (std::is_enum_v<T>) v = static_cast<T>(static_cast<int>(v) + 1);
+  else if constexpr (std::is_arithmetic_v<T>) v += 3;
+  else if constexpr (std::is_same_v<T, std::string>) v += "x";
+  else v.emplace_back();
+}
+template <class T>
+bool same(const T& a, const T& b) {
+  if constexpr (std::is_same_v<T, tournamentTeamList> || std::is_same_v<T, leaguaeTeamList>) return a.size() == b.size();
+  else return a == b;
+}
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The names of the static data members a class body declares outside preprocessor lines, constants
+// and functions aside.
+std::set<std::string> declaredStatics(const std::string& header, const std::string& cls) {
+  std::string body = header.substr(header.find("class " + cls + " {"));
+  body = body.substr(0, body.find("\n};"));
+  // Drop preprocessor lines (with their continuations) and line comments.
+  std::string text;
+  std::istringstream lines(body);
+  bool continued = false;
+  for (std::string line; std::getline(lines, line);) {
+    const size_t first = line.find_first_not_of(" \t");
+    const bool directive = continued || (first != std::string::npos && line[first] == '#');
+    continued = directive && !line.empty() && line.back() == '\\';
+    if (directive) continue;
+    if (size_t c = line.find("//"); c != std::string::npos) line.erase(c);
+    text += line + "\n";
+  }
+  std::set<std::string> out;
+  size_t from = 0;
+  for (size_t end = text.find(';'); end != std::string::npos; from = end + 1, end = text.find(';', from)) {
+    std::string st = text.substr(from, end - from);
+    // What follows the last brace before "static" (the end of an earlier body).
+    const size_t word = st.find("static");
+    if (word == std::string::npos) continue;
+    if (size_t brace = st.find_last_of("{}", word); brace != std::string::npos) st = st.substr(brace + 1);
+    std::istringstream words(st);
+    std::string first;
+    words >> first;
+    if (first == "inline") words >> first;
+    if (first != "static" || st.find('(') != std::string::npos || st.find("constexpr") != std::string::npos ||
+        st.find("const ") != std::string::npos)
+      continue;
+    // Template arguments aside, each declarator's name is its last word before any initialiser.
+    std::string flat;
+    int depth = 0;
+    for (char ch : st) {
+      if (ch == '<') ++depth;
+      if (depth == 0) flat += ch;
+      if (ch == '>') --depth;
+    }
+    std::istringstream declarators(flat.substr(flat.find("static") + 6));
+    for (std::string d; std::getline(declarators, d, ',');) {
+      d = d.substr(0, d.find_first_of("={"));
+      while (!d.empty() && !std::isalnum(static_cast<unsigned char>(d.back())) && d.back() != '_') d.pop_back();
+      size_t start = d.find_last_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+      out.insert(d.substr(start == std::string::npos ? 0 : start + 1));
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST(GameConstantsStatics, EveryMutableStaticIsAFieldTheResetRestores) {
+  const std::set<std::string> fields = {
+#define NAME(type, name, initial) #name,
+      GAME_CONSTANTS_FIELDS(NAME)
+#undef NAME
+  };
+  const auto header = std::filesystem::path(content::contentDir()).parent_path() / "src/state/GameConstants.h";
+  const std::string text = slurp(header);
+  ASSERT_NE(text.find("class GameConstants {"), std::string::npos) << header;
+  // The scan itself finds a static declared outside the field list.
+  EXPECT_EQ(declaredStatics("class GameConstants {\n  static int a, b = 2;\n  static std::map<int, int> c{};\n"
+                            "  static constexpr int d = 1;\n  static void e(int f);\n};",
+                            "GameConstants"),
+            (std::set<std::string>{"a", "b", "c"}));
+  for (const std::string& name : declaredStatics(text, "GameConstants"))
+    EXPECT_TRUE(fields.count(name)) << name << " is declared outside GAME_CONSTANTS_FIELDS, so no reset restores it";
+}
+
+TEST(GameConstantsStatics, TheGameStateResetGivesEveryFieldItsValueAtTheStart) {
+#define CHANGE(type, name, initial)                         \
+  change(GameConstants::name);                              \
+  EXPECT_FALSE(same(GameConstants::name, atStart().name)) << #name;
+  GAME_CONSTANTS_FIELDS(CHANGE)
+#undef CHANGE
+  GameState::ResetStatics();
+#define CHECK(type, name, initial) EXPECT_TRUE(same(GameConstants::name, atStart().name)) << #name;
+  GAME_CONSTANTS_FIELDS(CHECK)
+#undef CHECK
 }

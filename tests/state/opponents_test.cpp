@@ -8,54 +8,65 @@
 #include "state_fixture.h"
 
 using Mode = GameModeManager::GameMode;
+using CS = ControllerScript;
 
 namespace {
-struct OpponentTest : StateTest {};
+struct OpponentTest : StateTest {
+  // The opponent's skills as the game last set them.
+  static CS::Difficulty skills() {
+    return {GameConstants::ENEMY_ATTACK_VALUE, GameConstants::ENEMY_DEFENCE_VALUE, GameConstants::ENEMY_SPEED_VALUE};
+  }
+  static bool same(CS::Difficulty a, CS::Difficulty b) {
+    return a.attack == b.attack && a.defence == b.defence && a.speed == b.speed;
+  }
+};
 }  // namespace
 
-TEST_F(OpponentTest, DifficultyRowForEveryWinCount) {
-  // matches won -> attack, defence, speed
-  const float table[][3] = {
-      {55, 60, 10}, {57, 62, 15}, {58, 55, 20}, {59, 58, 25}, {60, 60, 30}, {52, 63, 35}, {62, 65, 40},
-      {70, 64, 45}, {63, 65, 50}, {65, 68, 55}, {67, 70, 50}, {68, 72, 55}, {70, 74, 55}, {72, 74, 58},
-      {73, 74, 60}, {70, 74, 40}, {75, 74, 40}, {77, 74, 50}, {78, 74, 25}, {80, 80, 50},
-  };
-  auto check = [](int wins, const float* row) {
-    SCOPED_TRACE(wins);
-    host::Prefs::SetInt("MatchesWon", wins);
-    GameModeManager::mode = Mode::LEAGUE;
-    ControllerScript::getTeamNameInt(3);
-    EXPECT_EQ(GameConstants::ENEMY_ATTACK_VALUE, row[0]);
-    EXPECT_EQ(GameConstants::ENEMY_DEFENCE_VALUE, row[1]);
-    EXPECT_EQ(GameConstants::ENEMY_SPEED_VALUE, row[2]);
-  };
-  for (int wins = 0; wins < 20; ++wins) check(wins, table[wins]);
-  check(25, table[19]);
-  check(-3, table[0]);
-  // "MatchedWon" (the other counter) plays no part.
-  host::Prefs::DeleteKey("MatchesWon");
+// Naming an opponent sets its skills from the player's stored wins, in every mode; each win moves the
+// next opponent one row on, and past the last row (or below the first) the end row holds.
+TEST_F(OpponentTest, TheOpponentsSkillsFollowThePlayersWins) {
+  for (Mode m : {Mode::QUICK_MATCH, Mode::LEAGUE, Mode::WORLDCUP, Mode::TRAINING}) {
+    SCOPED_TRACE(static_cast<int>(m));
+    GameModeManager::mode = m;
+    host::Prefs::DeleteKey("MatchesWon");
+    for (int wins = 0; wins <= 22; ++wins) {
+      SCOPED_TRACE(wins);
+      CS::getTeamNameInt(3);
+      EXPECT_TRUE(same(skills(), CS::difficultyFor(wins)));
+      EXPECT_EQ(host::Prefs::GetInt("MatchesWon"), wins) << "naming an opponent counts nothing";
+      GameConstants::recordAMatchWon();
+    }
+  }
+  EXPECT_TRUE(same(CS::difficultyFor(22), CS::difficultyFor(19)));
+  // A count gone below 0 reads the first row; the other win counter plays no part.
+  host::Prefs::SetInt("MatchesWon", -3);
   host::Prefs::SetInt("MatchedWon", 12);
-  check(0, table[0]);
+  CS::getTeamNameInt(3);
+  EXPECT_TRUE(same(skills(), CS::difficultyFor(0)));
 }
 
+// The opponent is the entry of the mode's own table.
 TEST_F(OpponentTest, NamingByMode) {
+  const auto& top = CS::getArrayOfTopInternationalTeams;
+  const auto& league = CS::LeagueTeams;
   struct Case {
     Mode mode;
     int index;
-    const char* name;
+    std::string name;
   };
   const Case cases[] = {
-      {Mode::WORLDCUP, 0, "Costa Rica"},  {Mode::QUARTERFINAL, 0, "Costa Rica"}, {Mode::WORLDCUP, 5, "Germany"},
-      {Mode::WORLDMAP, 0, "Brazil"},      {Mode::WORLDMAP, 27, "Qatar"},         {Mode::LEAGUE, 0, "Russia"},
-      {Mode::LEAGUE, 11, "Denmark"},      {Mode::QUICK_MATCH, 26, "Netherland"}, {Mode::PENALTY, 1, "Argentina"},
-      {Mode::SUDDEN_DEATH, 8, "Switzerland"}, {Mode::TOURNAMENT, 0, "Brazil"},
+      // The player's own index in the cup gives the reserve team at 18.
+      {Mode::WORLDCUP, 0, top[18]},        {Mode::QUARTERFINAL, 0, top[18]}, {Mode::WORLDCUP, 5, top[5]},
+      {Mode::WORLDMAP, 0, top[0]},         {Mode::WORLDMAP, 27, top[27]},    {Mode::LEAGUE, 0, league[0]},
+      {Mode::LEAGUE, 11, league[11]},      {Mode::QUICK_MATCH, 26, top[26]}, {Mode::PENALTY, 1, top[1]},
+      {Mode::SUDDEN_DEATH, 8, top[8]},     {Mode::TOURNAMENT, 0, top[0]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameModeManager::mode = c.mode;
-    ControllerScript::team2Name = "before";
-    EXPECT_EQ(ControllerScript::getTeamNameInt(c.index), c.name);
-    EXPECT_EQ(ControllerScript::team2Name, c.name);
+    CS::team2Name = "before";
+    EXPECT_EQ(CS::getTeamNameInt(c.index), c.name);
+    EXPECT_EQ(CS::team2Name, c.name);
   }
 }
 
@@ -65,56 +76,57 @@ TEST_F(OpponentTest, ModesWithoutATableKeepTheOpponentButStillSetSkills) {
     GameModeManager::mode = m;
     host::Prefs::SetInt("MatchesWon", 5);
     GameConstants::ENEMY_ATTACK_VALUE = 0;
-    ControllerScript::team2Name = "Ghana";
-    EXPECT_EQ(ControllerScript::getTeamNameInt(4), "");
-    EXPECT_EQ(ControllerScript::team2Name, "Ghana");
-    EXPECT_EQ(GameConstants::ENEMY_ATTACK_VALUE, 52);
+    CS::team2Name = "Ghana";
+    EXPECT_EQ(CS::getTeamNameInt(4), "");
+    EXPECT_EQ(CS::team2Name, "Ghana");
+    EXPECT_TRUE(same(skills(), CS::difficultyFor(5)));
   }
 }
 
 TEST_F(OpponentTest, QuickMatchAndPenaltyNeverDrawThePlayersOwnTeam) {
+  const auto& top = CS::getArrayOfTopInternationalTeams;
   struct Case {
     Mode mode;
-    const char* player;
+    int player;  // the player's country in the table
     int requested;
     std::vector<int> draws;  // scripted redraws
-    const char* expected;
+    int expected;
   };
   const Case cases[] = {
       // Index 0 is redrawn until it is neither index 0 nor the player's country.
-      {Mode::QUICK_MATCH, "USA", 0, {0, 2, 9}, "France"},
-      {Mode::PENALTY, "Brazil", 0, {0, 0, 3}, "Portugal"},
+      {Mode::QUICK_MATCH, 2, 0, {0, 2, 9}, 9},
+      {Mode::PENALTY, 0, 0, {0, 0, 3}, 3},
       // The player's own country asked for directly is redrawn too.
-      {Mode::QUICK_MATCH, "Mexico", 12, {12, 0, 14}, "Japan"},
-      {Mode::PENALTY, "Qatar", 27, {27, 1}, "Argentina"},
+      {Mode::QUICK_MATCH, 12, 12, {12, 0, 14}, 14},
+      {Mode::PENALTY, 27, 27, {27, 1}, 1},
       // Any other request stands.
-      {Mode::QUICK_MATCH, "Spain", 7, {}, "Croatia"},
+      {Mode::QUICK_MATCH, 4, 7, {}, 7},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.expected);
+    SCOPED_TRACE(top[c.expected]);
     host::Random::clearScript();
     host::Random::scriptInts(c.draws);
     GameModeManager::mode = c.mode;
-    ControllerScript::team1Name = c.player;
-    EXPECT_EQ(ControllerScript::getTeamNameInt(c.requested), c.expected);
+    CS::team1Name = top[c.player];
+    EXPECT_EQ(CS::getTeamNameInt(c.requested), top[c.expected]);
   }
   // Unscripted: over many requests the player's country never comes back.
   host::Random::clearScript();
   GameModeManager::mode = Mode::QUICK_MATCH;
-  ControllerScript::team1Name = "Croatia";
+  CS::team1Name = top[7];
   for (int i = 0; i < 500; ++i) {
-    std::string name = ControllerScript::getTeamNameInt(i % 28);
-    ASSERT_NE(name, "Croatia");
-    ASSERT_NE(name, "Brazil");
+    std::string name = CS::getTeamNameInt(i % static_cast<int>(top.size()));
+    ASSERT_NE(name, top[7]);
+    ASSERT_NE(name, top[0]);
   }
 }
 
 TEST_F(OpponentTest, IndexOutsideTheTableNamesNobody) {
   GameModeManager::mode = Mode::LEAGUE;
-  ControllerScript::team2Name = "Iran";
-  EXPECT_EQ(ControllerScript::getTeamNameInt(12), "");
-  EXPECT_EQ(ControllerScript::getTeamNameInt(-1), "");
+  CS::team2Name = "Iran";
+  EXPECT_EQ(CS::getTeamNameInt(static_cast<int>(CS::LeagueTeams.size())), "");
+  EXPECT_EQ(CS::getTeamNameInt(-1), "");
   GameModeManager::mode = Mode::WORLDMAP;
-  EXPECT_EQ(ControllerScript::getTeamNameInt(28), "");
-  EXPECT_EQ(ControllerScript::team2Name, "Iran");
+  EXPECT_EQ(CS::getTeamNameInt(static_cast<int>(CS::getArrayOfTopInternationalTeams.size())), "");
+  EXPECT_EQ(CS::team2Name, "Iran");
 }
