@@ -351,8 +351,6 @@ void Engine::deactivate(GameObject& obj) {
   }
 }
 
-void Engine::wake(GameObject&) {}
-
 GameObject* Engine::instantiate(const Prefab& prefab, Transform* parent, const Vector3* pos, const Quaternion* rot,
                                 bool worldSpace) {
   ++batchDepth_;

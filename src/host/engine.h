@@ -206,7 +206,6 @@ class Engine {
   void untag(GameObject& g);
   void markObjectDead(GameObject& g);
   void insertHook(Hook h);
-  void wake(GameObject& root);
   void activate(GameObject& obj);
   void deactivate(GameObject& obj);
   void callAwakeEnable(Behaviour& b);

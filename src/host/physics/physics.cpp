@@ -153,7 +153,7 @@ int PhysicsWorld::moveController(CharacterController& cc, Vector3 motion) {
         Contact c;
         if (!overlaps(*o, off + rem * f, c)) continue;
         float lo = prev, hi = f;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < geom::kSweepBisections; ++i) {
           float mid = (lo + hi) * 0.5f;
           Contact cm;
           if (overlaps(*o, off + rem * mid, cm)) {

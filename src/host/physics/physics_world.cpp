@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMaxSweepHits = 4;
 constexpr int kMaxSamples = 512;
-constexpr int kBisections = 14;
 
 Bounds inflate(Bounds b, float by) {
   b.extents += Vector3{by, by, by};
@@ -477,7 +476,7 @@ bool PhysicsWorld::sweep(Body& body, Vector3, Vector3 v, Vector3 a, float T, con
       Contact c;
       if (!overlaps(p, tau, c)) continue;
       float lo = prev, hi = tau;
-      for (int i = 0; i < kBisections; ++i) {
+      for (int i = 0; i < geom::kSweepBisections; ++i) {
         float mid = (lo + hi) * 0.5f;
         Contact cm;
         if (overlaps(p, mid, cm)) {

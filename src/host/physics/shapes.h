@@ -6,6 +6,9 @@
 
 namespace host::geom {
 
+// Halvings that narrow a sweep's first contact within one sample step (to 2^-14 of the step).
+inline constexpr int kSweepBisections = 14;
+
 struct Shape {
   enum class Kind { Capsule, Box, Plane };
   Kind kind = Kind::Capsule;
