@@ -27,12 +27,12 @@ inline std::string fileText(const std::filesystem::path& p) {
 
 // Runs the football executable with options on a script written to dir/script.txt, with dir/data as its data
 // folder; its output (standard output and error) goes to dir/outName and is returned, its exit status (-1 when it
-// did not exit) to status.
+// did not exit) to status. env ("NAME=value ...") goes before the command.
 inline std::string runScript(const std::filesystem::path& dir, const std::string& options, const std::string& script,
-                             int& status, const std::string& outName = "out.txt") {
+                             int& status, const std::string& outName = "out.txt", const std::string& env = "") {
   std::ofstream(dir / "script.txt") << script;
   const std::filesystem::path out = dir / outName;
-  const std::string cmd = std::string("'") + FOOTBALL_BINARY + "' " + options + " --data-dir '" +
+  const std::string cmd = env + (env.empty() ? "" : " ") + "'" + FOOTBALL_BINARY + "' " + options + " --data-dir '" +
                           (dir / "data").string() + "' --script '" + (dir / "script.txt").string() + "' >'" +
                           out.string() + "' 2>&1";
   const int raw = std::system(cmd.c_str());
