@@ -8,6 +8,7 @@
 #include "host/log.h"
 #include "match/CoreLevels.h"
 #include "modes/ChallengeLadder.h"
+#include "modes/PenaltyLevel.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -243,7 +244,8 @@ MatchEndMenuScript::Restart MatchEndMenuScript::restartTarget() {
       const auto& levels = ChallengeLadder::levels();
       if (levels.empty()) return Restart::None;
       const int i = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), levels.size(), "challenge level");
-      return levels[i]->cur_MayhemType == MayhemLevel::MayhemType::Match ? Restart::Match : Restart::Penalty;
+      if (levels[i]->cur_MayhemType == MayhemLevel::MayhemType::Match) return Restart::Match;
+      return PenaltyLevel::playsFreeKick(levels[i].get()) ? Restart::FreeKick : Restart::Penalty;
     }
     case Mode::QUICK_MATCH:
     case Mode::WORLDCUP: return Restart::Match;
@@ -260,8 +262,11 @@ void MatchEndMenuScript::RestartButtonClicked() {
   GameConstants::cur_GameTime.clear();
   clearShootOutGoals();
   screens::close(*this);
-  if (target == Restart::Match) ControllerScript::LoadGamePlayScene();
-  else ControllerScript::LoadPenaltyScene();
+  switch (target) {
+    case Restart::Match: ControllerScript::LoadGamePlayScene(); break;
+    case Restart::FreeKick: ControllerScript::LoadFreeKickScene(); break;
+    default: ControllerScript::LoadPenaltyScene(); break;
+  }
   resetChallengeLevel(true);
 }
 

@@ -41,7 +41,7 @@ class MatchEndMenuScript : public host::Behaviour {
   };
   static Bars barsFor(int ownGoals, int otherGoals, int ownPasses, int otherPasses);
   // What a restart plays again in the current mode.
-  enum class Restart { None, Match, Penalty };
+  enum class Restart { None, Match, Penalty, FreeKick };
   static Restart restartTarget();
 
  private:

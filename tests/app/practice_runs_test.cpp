@@ -220,20 +220,25 @@ TEST_F(PracticeRuns, FreeKickLevelFromTheLadderThroughTenFlicksToItsEndScreen) {
   EXPECT_NE(out.find(won ? "screen opened: CollectCoins" : "screen opened: MatchEndQuick"), std::string::npos) << out;
 }
 
-TEST_F(PracticeRuns, TheFreeKickChallengesRestartReloadsItsOwnSceneAtTheSameLevel) {
-  const std::string script =
+TEST_F(PracticeRuns, TheFreeKickChallengesRestartsReloadItsOwnSceneAtTheSameLevel) {
+  // The pause menu's restart after a flick, then the match end's restart after ten flicks wide of the goal.
+  std::string script =
       "wait 15\nclick ChallengesButton\nwait 2\nclick Level8\nwait 2\nclick KickOffButton\n"
       "until Swipe up on the ball 40\nexpect a wall of 4 in front\ndrag ShotPanel 0 520 0.4\nwait 3\nclick PauseButton\n"
-      "wait 1\nexpect Score 3 of 10 free kicks past the wall\nclick RestartButton\nuntil Swipe up on the ball 40\n"
-      "expect a wall of 4 in front\ndrag ShotPanel 0 520 0.4\nwait 3\nclick PauseButton\nwait 1\n"
-      "expect Score 3 of 10 free kicks past the wall\n";
+      "wait 1\nexpect Score 3 of 10 free kicks past the wall\nclick RestartButton\n";
+  for (int i = 0; i < 10; ++i) script += "until Swipe up on the ball 40\ndrag ShotPanel 1500 300 0.4\n";
+  script += "until END MATCH 15\nclick RestartButton\nuntil Swipe up on the ball 40\nexpect a wall of 4 in front\n"
+            "click PauseButton\nwait 1\nexpect Score 3 of 10 free kicks past the wall\n";
   int status = 0;
   std::string out = play(script, 8, status);
   EXPECT_EQ(status, 0) << out;
-  expectInOrder(out, {"scene loaded: FreeKickScene (merged into Environment)", "a wall of 4 in front",
-                      "click PauseMenu/RestartButton", "scene loaded: FreeKickScene (merged into Environment)",
-                      "a wall of 4 in front", "drag FreeKickInput/ShotPanel by 0 520", "screen opened: PauseMenu"});
+  const std::string scene = "scene loaded: FreeKickScene (merged into Environment)";
+  expectInOrder(out, {scene, "expect: found \"a wall of 4 in front\"", "click PauseMenu/RestartButton", scene,
+                      "drag FreeKickInput/ShotPanel by 1500 300", "[debug] you lose", "screen opened: MatchEndQuick",
+                      "click MatchEndQuick/RestartButton", scene, "expect: found \"a wall of 4 in front\"",
+                      "screen opened: PauseMenu"});
   EXPECT_EQ(out.find("Football_Match"), std::string::npos) << out;
+  EXPECT_EQ(out.find("PenaltyScene"), std::string::npos) << out;
 }
 
 TEST_F(PracticeRuns, TheLevelsThatPromiseFreeKicksOverAWallArePlayedPastAWallToTheirTarget) {

@@ -11,6 +11,7 @@
 #include "flow/MenuManager.h"
 #include "host/services/ad_mediation.h"
 #include "host/ui/ui.h"
+#include "modes/FreeKickManager.h"
 #include "modes/paneltyShootListener.h"
 #include "services/AdController.h"
 #include "services/PluginCallBacksManager.h"
@@ -71,6 +72,7 @@ struct AfterMatchFixture : MatchFixture {
     for (int i = 0; i < 600 && ControllerScript::loadInFlight(); ++i) frames(1);
     frames(2);
     if (paneltyShootListener::share) return "PenaltyScene";
+    if (FreeKickManager::share) return "FreeKickScene";
     if (find<MenuManager>()) return "MainMenuScene";
     if (CoreGame::inGame && !before) return "Football_Match (again)";
     return "(no load)";

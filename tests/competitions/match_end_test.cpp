@@ -151,6 +151,7 @@ TEST_F(MatchEnd, RestartPlaysTheModeAgainAndIsNotOfferedWhereThereIsNothingToRes
   } cases[] = {{Mode::QUICK_MATCH, 1, "Football_Match (again)"},
                {Mode::WORLDMAP, 3, "Football_Match (again)"},  // a match level of the ladder
                {Mode::WORLDMAP, 99, "PenaltyScene"},           // outside the ladder: its first level
+               {Mode::WORLDMAP, 7, "FreeKickScene"},           // a free-kick level
                {Mode::PENALTY, 1, "PenaltyScene"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(GameModeManager::modeName(c.mode)) + " " + std::to_string(c.stored));

@@ -4,6 +4,7 @@
 #include "competitions/PauseMenuListener.h"
 #include "competitions/RoundUpMenuListener.h"
 #include "host/ui/image.h"
+#include "modes/FreeKickManager.h"
 #include "presentation/HudButtonListener.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
@@ -232,4 +233,16 @@ TEST_F(Pause, RestartPlaysAgainWhereItWasOpened) {
   ASSERT_TRUE(press("RestartButton"));
   EXPECT_EQ(settleLoad(), "PenaltyScene");
   EXPECT_FALSE(first) << "a new shoot-out";
+
+  // In the free-kick challenge, the same level's free kicks start again.
+  GameModeManager::mode = Mode::WORLDMAP;
+  GameConstants::SetCurrentChallengeToPlay(7);
+  ControllerScript::LoadFreeKickScene();
+  ASSERT_EQ(settleLoad(), "FreeKickScene");
+  host::Ref<FreeKickManager> challenge = FreeKickManager::share;
+  open("pauseMenu");
+  ASSERT_TRUE(press("RestartButton"));
+  EXPECT_EQ(settleLoad(), "FreeKickScene");
+  EXPECT_FALSE(challenge) << "a new challenge";
+  EXPECT_EQ(ControllerScript::team2, 7);
 }
