@@ -309,7 +309,7 @@ bool Runner::execute(const Command& c) {
     }
     case CommandKind::Until: {
       double start = gameTime();
-      const std::vector<std::string> texts = alternatives(c.arg);
+      TextSearch::Query texts(alternatives(c.arg));
       while (!texts_.anyVisible(texts)) {
         if (gameTime() - start >= c.seconds - 1e-9)
           return failed("until: no visible text contained " + host::quoted(c.arg) + " within " +
@@ -321,7 +321,7 @@ bool Runner::execute(const Command& c) {
       return true;
     }
     case CommandKind::Expect:
-      if (!texts_.anyVisible({c.arg})) return failed("expect: no visible text contains " + host::quoted(c.arg));
+      if (TextSearch::Query text({c.arg}); !texts_.anyVisible(text)) return failed("expect: no visible text contains " + host::quoted(c.arg));
       out_ << "expect: found " << host::quoted(c.arg) << "\n";
       return true;
     case CommandKind::Match:

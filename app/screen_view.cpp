@@ -213,22 +213,23 @@ std::vector<std::string> worldTexts() {
   return out;
 }
 
-bool textVisible(std::string_view fragment) { return TextSearch().anyVisible({std::string(fragment)}); }
+bool textVisible(std::string_view fragment) {
+  TextSearch::Query query({std::string(fragment)});
+  return TextSearch().anyVisible(query);
+}
 
-bool TextSearch::anyVisible(const std::vector<std::string>& fragments) {
-  const host::Engine& e = host::Engine::current();
-  if (askedAt_ == e.structureVersion() && askedChanges_ == host::TextBase::changes() && asked_ == fragments)
-    return answer_;
-  if (gathered_ != e.structureVersion()) gather();
-  askedAt_ = e.structureVersion();
-  askedChanges_ = host::TextBase::changes();
-  asked_ = fragments;
-  answer_ = false;
+bool TextSearch::anyVisible(Query& q) {
+  const uint64_t version = host::Engine::current().structureVersion(), changes = host::TextBase::changes();
+  if (q.askedAt_ == version && q.askedChanges_ == changes) return q.answer_;
+  if (gathered_ != version) gather();
+  q.askedAt_ = version;
+  q.askedChanges_ = changes;
+  q.answer_ = false;
   for (host::TextBase* t : texts_) {
     const std::string& text = t->text();
     if (!t->alive() || !t->enabled() || text.empty()) continue;
-    for (const std::string& f : fragments)
-      if (text.find(f) != std::string::npos) return answer_ = true;
+    for (const std::string& f : q.fragments_)
+      if (text.find(f) != std::string::npos) return q.answer_ = true;
   }
   return false;
 }

@@ -40,16 +40,25 @@ bool textVisible(std::string_view fragment);
 // looked through again only when the structure or a text has changed. One engine's for its whole life.
 class TextSearch {
  public:
-  // Whether some visible text contains one of the fragments.
-  bool anyVisible(const std::vector<std::string>& fragments);
+  // Texts to look for, any of them, asked again and again (as until does every frame); it keeps its last answer.
+  class Query {
+   public:
+    explicit Query(std::vector<std::string> fragments) : fragments_(std::move(fragments)) {}
+
+   private:
+    friend class TextSearch;
+    std::vector<std::string> fragments_;
+    uint64_t askedAt_ = 0, askedChanges_ = 0;  // the structure version and text changes of the answer
+    bool answer_ = false;
+  };
+
+  // Whether some visible text contains one of the query's fragments.
+  bool anyVisible(Query& query);
 
  private:
   void gather();
 
-  uint64_t gathered_ = 0;                   // the structure version texts_ were gathered at
-  uint64_t askedAt_ = 0, askedChanges_ = 0;  // the structure version and text changes of the last answer
-  std::vector<std::string> asked_;
-  bool answer_ = false;
+  uint64_t gathered_ = 0;                       // the structure version texts_ were gathered at
   std::vector<const host::GameObject*> roots_;  // the open screens' root objects
   std::vector<host::TextBase*> texts_;
 };

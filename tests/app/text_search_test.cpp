@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "app/screen_view.h"
 #include "host/engine.h"
@@ -33,7 +31,7 @@ TEST(TextSearch, AnswersAsAFreshLookAfterEveryChangeOfWhatIsShown) {
   e.step(1.0 / 60);
 
   app::TextSearch search;
-  const std::vector<std::string> goal{"GOAL"};
+  app::TextSearch::Query goal({"GOAL"}), several({"Nothing", "GOAL"});
   struct Case {
     const char* change;
     std::function<void()> apply;
@@ -62,7 +60,7 @@ TEST(TextSearch, AnswersAsAFreshLookAfterEveryChangeOfWhatIsShown) {
     c.apply();
     EXPECT_EQ(app::textVisible("GOAL"), c.found) << "a fresh look";
     EXPECT_EQ(search.anyVisible(goal), c.found);
-    EXPECT_EQ(search.anyVisible({"Nothing", "GOAL"}), c.found) << "any of several";
+    EXPECT_EQ(search.anyVisible(several), c.found) << "any of several";
   }
 }
 

@@ -11,15 +11,8 @@ namespace host {
 class TextBase : public Component {
  public:
   const std::string& text() const { return text_; }
-  void setText(std::string t) {
-    if (t == text_) return;
-    text_ = std::move(t);
-    ++changes_;
-  }
-  void setEnabled(bool on) override {
-    if (on != enabled()) ++changes_;
-    Component::setEnabled(on);
-  }
+  void setText(std::string t);
+  void setEnabled(bool on) override;
   Color color() const { return color_; }
   void setColor(Color c) { color_ = c; }
   int fontSize() const { return fontSize_; }
