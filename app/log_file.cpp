@@ -13,10 +13,19 @@ bool LogFile::open(const std::string& path) {
   const auto size = std::filesystem::file_size(path, ec);
   size_ = ec ? 0 : static_cast<size_t>(size);
   out_.open(path, std::ios::app);
+  // The recent lines' storage, made before the frames that write them.
+  recent_.reserve(kRecentLines);
+  line_.reserve(kLineRoom);
   return static_cast<bool>(out_);
 }
 
-void LogFile::add(const std::string& line) {
+void LogFile::add(std::string_view prefix, std::string_view text) {
+  line_.assign(prefix);
+  line_.append(text);
+  add(std::string_view(line_));
+}
+
+void LogFile::add(std::string_view line) {
   auto it = std::find_if(recent_.begin(), recent_.end(), [&](const auto& r) { return r.first == line; });
   if (it != recent_.end()) {
     ++it->second;
@@ -24,8 +33,11 @@ void LogFile::add(const std::string& line) {
   }
   writeRepeats();
   write(line);
-  recent_.emplace_back(line, 0);
-  if (recent_.size() > kRecentLines) recent_.erase(recent_.begin());
+  // The oldest of the recent lines makes room, and its storage takes the new one.
+  if (recent_.size() == kRecentLines) std::rotate(recent_.begin(), recent_.begin() + 1, recent_.end());
+  else recent_.emplace_back().first.reserve(kLineRoom);
+  recent_.back().first.assign(line);
+  recent_.back().second = 0;
   out_.flush();
 }
 
@@ -39,20 +51,23 @@ void LogFile::close() {
 void LogFile::writeRepeats() {
   for (auto& [line, repeats] : recent_) {
     if (repeats == 0) continue;
-    write(line + " \u2026 repeated " + std::to_string(repeats) + (repeats == 1 ? " time" : " times"));
+    char tail[48];
+    const int n = std::snprintf(tail, sizeof tail, " \u2026 repeated %d %s", repeats, repeats == 1 ? "time" : "times");
+    write(line, std::string_view(tail, static_cast<size_t>(std::max(0, n))));
     repeats = 0;
   }
 }
 
-void LogFile::write(const std::string& line) {
-  if (size_ + line.size() + 1 > kMaxBytes && size_ > 0) {
+void LogFile::write(std::string_view line, std::string_view tail) {
+  const size_t bytes = line.size() + tail.size() + 1;
+  if (size_ + bytes > kMaxBytes && size_ > 0) {
     out_.close();
     std::rename(path_.c_str(), (path_ + ".1").c_str());
     out_.open(path_, std::ios::trunc);
     size_ = 0;
   }
-  out_ << line << '\n';
-  size_ += line.size() + 1;
+  out_ << line << tail << '\n';
+  size_ += bytes;
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,23 +17,26 @@ class LogFile {
  public:
   static constexpr size_t kMaxBytes = size_t{1} << 20;
   static constexpr size_t kRecentLines = 8;
+  static constexpr size_t kLineRoom = 160;  // bytes of storage made ahead for each recent line
 
   ~LogFile() { close(); }
   // Appends to path; false when it cannot be written.
   bool open(const std::string& path);
-  // One line, without its newline.
-  void add(const std::string& line);
+  // One line, without its newline; the second form writes prefix and text as one line.
+  void add(std::string_view line);
+  void add(std::string_view prefix, std::string_view text);
   // Writes the counts still pending and closes the file.
   void close();
 
  private:
-  void write(const std::string& line);
+  void write(std::string_view line, std::string_view tail = {});
   void writeRepeats();
 
   std::string path_;
   std::ofstream out_;
   size_t size_ = 0;
   std::vector<std::pair<std::string, int>> recent_;  // distinct lines, oldest first, with their repeats
+  std::string line_;  // the line being added (its storage is kept)
 };
 
 }  // namespace app

@@ -53,8 +53,10 @@ void openLogFile() {
   }
   LogFile* file = &f->file;
   f->sink = host::Log::addSink([file](const host::LogLine& l) {
-    const char* level = l.level == host::LogLevel::Error ? "error" : l.level == host::LogLevel::Warning ? "warning" : "debug";
-    file->add(std::string(level) + ": " + l.text);
+    const char* level = l.level == host::LogLevel::Error     ? "error: "
+                        : l.level == host::LogLevel::Warning ? "warning: "
+                                                             : "debug: ";
+    file->add(level, l.text);
   });
   g_logFile = std::move(f);
 }

@@ -136,6 +136,7 @@ int Runner::start() {
     if (!shownOnConsole(l.level, options_.log)) return;
     out_ << "[" << levelName(l.level) << "] " << l.text << "\n";
   });
+  host::Log::setKeptLines(64);  // the lines go to the console and the log file; a few stay in memory
   openLogFile();
   openStore();
   host::setAdStandInMode(options_.ads);

@@ -57,9 +57,19 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  // A line of several values, joined as str joins them, in storage kept from line to line.
+  template <class A, class B, class... R>
+  static void Debug(const A& a, const B& b, const R&... rest) { Join(LogLevel::Debug, a, b, rest...); }
+  template <class A, class B, class... R>
+  static void Warning(const A& a, const B& b, const R&... rest) { Join(LogLevel::Warning, a, b, rest...); }
+  template <class A, class B, class... R>
+  static void Error(const A& a, const B& b, const R&... rest) { Join(LogLevel::Error, a, b, rest...); }
 
-  // Captured lines, oldest first (the most recent 10,000).
+  // Captured lines, oldest first: at most the most recent 10,000, or as many as setKeptLines says
+  // (a run whose lines go to sinks keeps few); when full, the older half goes and its storage
+  // serves the lines that follow.
   static const std::vector<LogLine>& lines();
+  static void setKeptLines(size_t n);
   static void clear();
   static bool contains(std::string_view fragment);
   static int count(std::string_view fragment);
@@ -68,6 +78,20 @@ class Log {
   using Sink = std::function<void(const LogLine&)>;
   static int addSink(Sink sink);
   static void removeSink(int id);
+
+ private:
+  static std::string& joinBuffer(int depth);
+  static int& joinDepth();
+  template <class... A>
+  static void Join(LogLevel level, const A&... parts) {
+    // One buffer per nesting level: a part or a sink may write a line of its own meanwhile.
+    int& depth = joinDepth();
+    std::string& out = joinBuffer(depth++);
+    out.clear();
+    (detail::appendValue(out, parts), ...);
+    Write(level, out);
+    --depth;
+  }
 };
 
 }  // namespace host

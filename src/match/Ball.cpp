@@ -40,7 +40,7 @@ void logBallWon(const CoreGame* game, GameObject* holder, GameObject* last) {
   if (!game || game->state != CoreGame::PLAYING || holder == last) return;
   const Player* p = Player::of(holder);
   if (!p || sideOf(last) != -sideOf(holder) || sideOf(holder) == 0) return;
-  host::Log::Debug(host::str("ball won ", p->sideLabel(), " by ", holder->name(), " from ", last->name()));
+  host::Log::Debug("ball won ", p->sideLabel(), " by ", holder->name(), " from ", last->name());
 }
 }  // namespace
 

@@ -45,8 +45,8 @@ bool BallLauncher::Launch() {
   rb = body;
   LaunchData data = CalculateLaunchData();
   if (!data.valid) {
-    host::Log::Error(host::str("No arc reaches the launch target from here (height ", height, ", gravity ", gravity,
-                               target ? "" : ", no target", "); the ball is not launched"));
+    host::Log::Error("No arc reaches the launch target from here (height ", height, ", gravity ", gravity,
+                               target ? "" : ", no target", "); the ball is not launched");
     return false;
   }
   host::Physics::setGravity({0, gravity, 0});

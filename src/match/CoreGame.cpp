@@ -67,7 +67,7 @@ GameObject* CoreGame::positionSet(const char* tag, const char* templateName) {
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
   host::PrefabRef prefab = factory ? factory->templateNamed(templateName) : nullptr;
   if (!prefab) {
-    host::Log::Error(host::str("No position set ", tag, " and no template ", templateName));
+    host::Log::Error("No position set ", tag, " and no template ", templateName);
     return nullptr;
   }
   return host::Instantiate(prefab);
@@ -125,7 +125,7 @@ void CoreGame::Awake() {
   auto rename = [](std::vector<host::Ref<GameObject>>& list, const SquadFile::Names& names, bool opponent) {
     for (size_t i = 0; i < 10; ++i) {
       if (i >= list.size() || !list[i]) {
-        host::Log::Warning(host::str(opponent ? "Opponent " : "Footballer ", i, " is missing from the match"));
+        host::Log::Warning(opponent ? "Opponent " : "Footballer ", i, " is missing from the match");
         continue;
       }
       list[i]->setName(names[i]);
@@ -316,7 +316,7 @@ void CoreGame::stepPlaying(float dt) {
     state = BREAK_TIME;
     if (cameraScript) cameraScript->targetOffsetPos = cameraScript->normalOffset;
     if (gameplayHud) gameplayHud->SetActive(false);
-    host::Log::Debug(host::str("Half time: ", score_local, "-", score_visiting));
+    host::Log::Debug("Half time: ", score_local, "-", score_visiting);
     LoadCutScene(CutSceneStates::HalfTime);
     showHudMenu("Half Time");
     GameConstants::isHalfTimeAnimationRunning = true;
@@ -351,8 +351,8 @@ bool CoreGame::placeKickOffPair(bool own) {
   host::Ref<Player>& Q = own ? passed : passed_opponent;
   if (!active(P) || !active(Q)) SetKickOffPositions();
   if (!active(P) || !active(Q)) {
-    host::Log::Error(host::str("No kick-off pair ", own ? "of the player's side" : "of the opponents",
-                               ": fewer than two footballers on the pitch"));
+    host::Log::Error("No kick-off pair ", own ? "of the player's side" : "of the opponents",
+                               ": fewer than two footballers on the pitch");
     return false;
   }
   ::Ball* ball = sphere.get();
@@ -462,7 +462,7 @@ void CoreGame::SetPlayerState(Player::Player_State s) {
     for (size_t i = 0; i < list.size(); ++i) {
       Player* p = list[i] ? Player::of(list[i].get()) : nullptr;
       if (!p) {
-        host::Log::Error(host::str("No footballer at ", which, " ", i, " to set ", Player::stateName(s)));
+        host::Log::Error("No footballer at ", which, " ", i, " to set ", Player::stateName(s));
         continue;
       }
       p->SetState(s);
@@ -540,7 +540,7 @@ void CoreGame::LoadCutScene(CutSceneStates kind) {
       curCutScene = host::Instantiate(entry.cutScenePrefab);
       return;
     }
-  host::Log::Error(host::str("No cut-scene of kind ", static_cast<int>(kind), " in the table: the match goes on without it"));
+  host::Log::Error("No cut-scene of kind ", static_cast<int>(kind), " in the table: the match goes on without it");
   if (kind >= CutSceneStates::GoalWin1) EndGamePlsyCutScene::endWithoutTemplate(kind);
 }
 

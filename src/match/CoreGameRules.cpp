@@ -274,8 +274,8 @@ void CoreGame::stepCornerDoing2(float dt) {
   }
   timeInCornerKick += dt;
   if (timeInCornerKick > kCornerKickWatchdog) {
-    host::Log::Warning(host::str("The corner kick's clip event did not come within ", kCornerKickWatchdog,
-                                 " s; the ball is released without it"));
+    host::Log::Warning("The corner kick's clip event did not come within ", kCornerKickWatchdog,
+                                 " s; the ball is released without it");
     releaseCornerKick();
   }
 }
@@ -671,7 +671,7 @@ void CoreGame::fullTime() {
 void CoreGame::hideSide(const std::vector<host::Ref<GameObject>>& side) {
   for (size_t i = 0; i < side.size(); ++i) {
     if (GameObject* g = side[i].get()) g->SetActive(false);
-    else host::Log::Warning(host::str("Footballer ", i, " is missing and cannot leave the pitch"));
+    else host::Log::Warning("Footballer ", i, " is missing and cannot leave the pitch");
   }
 }
 
@@ -689,7 +689,7 @@ void CoreGame::gamefinished() {
   }
   matchFinished = true;
   shouldDisplaySummary = false;
-  host::Log::Debug(host::str("Full time: ", score_local, "-", score_visiting));
+  host::Log::Debug("Full time: ", score_local, "-", score_visiting);
   if (simulatedMatch) {
     updateStateForSummaryMenu();
     GameConstants::FillBarOppo = 1;

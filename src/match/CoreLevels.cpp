@@ -46,7 +46,7 @@ void CoreLevels::loadLevel() {
   currentLevelIndex = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), ladder.size(), "challenge level");
   cur_LevelLoaded = ladder[static_cast<size_t>(currentLevelIndex)];
   if (!cur_LevelLoaded) {
-    host::Log::Error(host::str("Challenge level ", currentLevelIndex + 1, " has no record: no level is played"));
+    host::Log::Error("Challenge level ", currentLevelIndex + 1, " has no record: no level is played");
     return;
   }
   const int kind = static_cast<int>(cur_LevelLoaded->cur_MayhemType);
@@ -55,13 +55,13 @@ void CoreLevels::loadLevel() {
     case Type::Match: cur_MatchLevel = std::dynamic_pointer_cast<const MatchLevel>(cur_LevelLoaded); break;
     case Type::Penalty: cur_PenaltyLevel = std::dynamic_pointer_cast<const PenaltyLevel>(cur_LevelLoaded); break;
     default:
-      host::Log::Error(host::str("Challenge level ", currentLevelIndex + 1, " has the unknown kind ", kind,
-                                 "; it is played as a drill"));
+      host::Log::Error("Challenge level ", currentLevelIndex + 1, " has the unknown kind ", kind,
+                                 "; it is played as a drill");
       return;
   }
   const bool recordFits = (kind == 0 && cur_TrainingLevel) || (kind == 1 && cur_MatchLevel) || (kind == 2 && cur_PenaltyLevel);
   if (!recordFits) {
-    host::Log::Error(host::str("Challenge level ", currentLevelIndex + 1, " does not hold the settings of its kind"));
+    host::Log::Error("Challenge level ", currentLevelIndex + 1, " does not hold the settings of its kind");
     return;
   }
   cur_levelType = kind;

@@ -49,7 +49,7 @@ void Corner_Script::OnTriggerEnter(host::Collider& other) {
       game->cornerSource = down ? down : up;
     game->state = CoreGame::CORNER;
     host::GameObject* last = game->lastTouched.get();
-    host::Log::Debug(host::str("Ball is triggered, and last touch is: ", last ? last->name() : std::string("nobody")));
+    host::Log::Debug("Ball is triggered, and last touch is: ", last ? std::string_view(last->name()) : std::string_view("nobody"));
     for (const auto& o : game->opponents)
       if (Player* p = Player::of(o.get()); p && p->state == Player::STOLE_BALL) p->SetState(Player::GO_ORIGIN);
     return;

@@ -48,7 +48,7 @@ void EnvironmentScript::UpdateEnvironment(int Stadiumno) {
     return;
   }
   if (Stadiumno < 0 || Stadiumno >= static_cast<int>(holder->environments.size())) {
-    host::Log::Warning(host::str("No stadium environment ", Stadiumno, " of ", holder->environments.size()));
+    host::Log::Warning("No stadium environment ", Stadiumno, " of ", holder->environments.size());
     return;
   }
   for (auto& e : holder->environments)
@@ -89,19 +89,19 @@ void EnvironmentScript::LoadEnvironmentScene(std::string sourceScene, std::strin
 host::Routine EnvironmentScript::loadAndMerge(std::string sourceScene, std::string destinationSceneName) {
   auto op = host::SceneManager::LoadSceneAsync(sourceScene, host::LoadSceneMode::Additive);
   if (!op->succeeded()) {
-    host::Log::Error(host::str("Scene ", sourceScene, " could not be loaded: it is not in the build"));
+    host::Log::Error("Scene ", sourceScene, " could not be loaded: it is not in the build");
     co_return;
   }
   op->allowSceneActivation = false;
   while (op->progress() < 0.9f) {
-    host::Log::Debug(host::str("Loading scene ", sourceScene, " Progress: ", op->progress()));
+    host::Log::Debug("Loading scene ", sourceScene, " Progress: ", op->progress());
     co_await host::NextFrame();
   }
   host::Scene destination = host::SceneManager::GetSceneByName(destinationSceneName);
   host::Scene source = host::SceneManager::GetSceneByName(sourceScene);
   if (destination.IsValid()) host::SceneManager::SetActiveScene(destination);
   if (destination.IsValid() && source.IsValid()) host::SceneManager::MergeScenes(source, destination);
-  else host::Log::Error(host::str("Scene ", sourceScene, " could not be merged into ", destinationSceneName));
+  else host::Log::Error("Scene ", sourceScene, " could not be merged into ", destinationSceneName);
   op->allowSceneActivation = true;
   while (!op->isDone()) co_await host::NextFrame();
 }

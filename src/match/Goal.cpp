@@ -77,7 +77,7 @@ void Goal::OnTriggerEnter(host::Collider& other) {
   const bool forPlayer = goalKeeper && goalKeeper->CompareTag("GoalKeeper_Opponent");
   const bool forOpponent = goalKeeper && goalKeeper->CompareTag("GoalKeeper");
   if (!forPlayer && !forOpponent) {
-    host::Log::Error(host::str("The goal ", name(), " has no keeper of either side; the ball in it is no goal"));
+    host::Log::Error("The goal ", name(), " has no keeper of either side; the ball in it is no goal");
     return;
   }
   onGoal.raise();
@@ -104,8 +104,8 @@ void Goal::OnTriggerEnter(host::Collider& other) {
   }
   if (!inGoalState) {
     if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playGoalSound();
-    host::Log::Debug(host::str("Goal for ", forPlayer ? ControllerScript::team1Name : ControllerScript::team2Name, ": ",
-                               game->score_local, "-", game->score_visiting));
+    host::Log::Debug("Goal for ", forPlayer ? ControllerScript::team1Name : ControllerScript::team2Name, ": ",
+                               game->score_local, "-", game->score_visiting);
   }
   StartCoroutine(StopRecording());
   game->timeToChangeState = 0;

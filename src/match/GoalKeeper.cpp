@@ -36,8 +36,8 @@ constexpr const char* kStateNames[GoalKeeper::kStateCount] = {
     "GET_BALL", "PASS_HAND", "JUMP", "STRAIGHT", "GOAL_KICK"};
 // A dive that meets the shot: "catch" or "parry".
 void logSave(const host::GameObject& keeper, const char* how) {
-  host::Log::Debug(host::str("keeper save ", keeper.CompareTag("GoalKeeper") ? "(player's side) " : "(opponents) ",
-                             keeper.name(), ": ", how));
+  host::Log::Debug("keeper save ", keeper.CompareTag("GoalKeeper") ? "(player's side) " : "(opponents) ",
+                             keeper.name(), ": ", how);
 }
 }
 
@@ -106,16 +106,16 @@ void GoalKeeper::Start() {
   hand_bone = SearchHierarchyForBone(&t, "mixamorig:RightHand");
   head_bone = SearchHierarchyForBone(&t, "mixamorig:Head");
   if (!hand_bone) {
-    host::Log::Error(host::str(name(), " has no bone mixamorig:RightHand; a held ball sits at his body"));
+    host::Log::Error(name(), " has no bone mixamorig:RightHand; a held ball sits at his body");
     hand_bone = &t;
   }
   capsuleCollider = GetComponent<host::CapsuleCollider>();
   if (capsuleCollider) radiusCapsule = capsuleCollider->radius();
-  else host::Log::Error(host::str(name(), " has no body collider; he neither saves nor is pushed"));
+  else host::Log::Error(name(), " has no body collider; he neither saves nor is pushed");
   if (!coreGame) coreGame = CoreGame::inGame;
   if (!Ball) Ball = ::Ball::share;
   if (!centro_campo && coreGame) centro_campo = coreGame->center;
-  if (!centro_campo) host::Log::Error(host::str(name(), " has no centre spot; he throws towards his own facing"));
+  if (!centro_campo) host::Log::Error(name(), " has no centre spot; he throws towards his own facing");
   initial_Position = rest_Position = t.position();
   state = RESTING;
   players.clear();
@@ -271,7 +271,7 @@ void GoalKeeper::stepStealBall() {
   }
   if (d <= 3 && holdsBall() && m != CoreGame::GOAL) {
     state = GET_BALL;
-    host::Log::Debug(host::str("shoot ball: Gr", d));
+    host::Log::Debug("shoot ball: Gr", d);
     return;
   }
   GameObject* holder = Ball->owner.get();
@@ -395,7 +395,7 @@ Vector3 GoalKeeper::SetPlayerToPassWithHand() {
         break;
       }
   if (!receiver) {
-    host::Log::Warning(host::str(name(), " has nobody of his side to throw to; he throws towards the centre"));
+    host::Log::Warning(name(), " has nobody of his side to throw to; he throws towards the centre");
     if (centro_campo) return centro_campo->position();
     return transform().position() + transform().forward() * 10;
   }

@@ -130,7 +130,7 @@ void Player::Start() {
     anchor->transform().setLocalRotation(host::Quaternion::identity());
     rightHandBone = &anchor->transform();
   } else {
-    host::Log::Warning(host::str("Footballer ", name(), " has no right-hand bone"));
+    host::Log::Warning("Footballer ", name(), " has no right-hand bone");
   }
   headTransform = SearchHierarchyForBone(&transform(), "mixamorig:Head");
   capsuleCollider = GetComponent<host::CapsuleCollider>();
@@ -395,7 +395,7 @@ void Player::stepKickOffer() {
     SetState(PASSING);
     isWaitFor3SecondsComplete = false;
     if (game && game->state == CoreGame::TRAINING_MODE) {
-      host::Log::Debug(host::str(".... in training mode player ", name()));
+      host::Log::Debug(".... in training mode player ", name());
       if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialKickOff();
       if (hasMethod("joyStickActivate")) Invoke("joyStickActivate", 0.1f);
     }
@@ -463,7 +463,7 @@ void Player::stepStealBall() {
       playAnimation(params().action, 3);
       if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playSkitSound();
       SetState(TACKLE);
-      host::Log::Debug(host::str("slide tackle ", sideLabel(), " ", name()));
+      host::Log::Debug("slide tackle ", sideLabel(), " ", name());
     }
   } else if (!isOwn() && !holder) {
     if (PlayerAndBallDistance <= 0.4f) {
@@ -502,7 +502,7 @@ void Player::stepWaitingForPass() {
 void Player::stepThrowIn() {
   stopAnimation(params().moving);
   if (animator) animator->SetFloat(params().BlendVal, 0);
-  host::Log::Debug(host::str("blend value ", animator ? animator->name() : std::string("(none)")));
+  host::Log::Debug("blend value ", animator ? std::string_view(animator->name()) : std::string_view("(none)"));
   if (ballInHand) {
     if (Ball->BallRigidbody) Ball->BallRigidbody->setIsKinematic(false);
     if (rightHandBone) Ball->transform().setPosition(rightHandBone->position());

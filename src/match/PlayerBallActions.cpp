@@ -108,7 +108,7 @@ void Player::_eventPass() {
   if (callbacks && callbacks->isCommentaryOn && host::Random::Range(1, 10) % 2 == 0) Commentary::Say(Commentary::passing);
   ball->owner = nullptr;
   GameObject* receiver = choosePassReceiver();
-  host::Log::Debug(host::str("pass ", sideLabel(), " ", name(), " -> ", receiver ? receiver->name() : std::string("nobody")));
+  host::Log::Debug("pass ", sideLabel(), " ", name(), " -> ", receiver ? std::string_view(receiver->name()) : std::string_view("nobody"));
   if (receiver) {
     lookAtFlat(receiver->transform().position());
     Player* r = Player::of(receiver);
@@ -136,7 +136,7 @@ void Player::_eventPass() {
       spinBall();
       ball->passingDest = nullptr;
       ball->isPassing = false;
-      host::Log::Error(host::str("bestCandidatePlayer Ps.Name is: ", receiver->name()));
+      host::Log::Error("bestCandidatePlayer Ps.Name is: ", receiver->name());
     }
   }
   if (nodeAnimation) nodeAnimation->setEnabled(false);
@@ -199,7 +199,7 @@ void Player::_eventShoot() {
   if (game && ball && ball->BallRigidbody) {
     game->ballvelocity = ball->BallRigidbody->velocity();
     if (shot)
-      host::Log::Debug(host::str("shot ", sideLabel(), " ", name(), " at ", std::round(game->ballvelocity.magnitude() * 10) / 10, " u/s"));
+      host::Log::Debug("shot ", sideLabel(), " ", name(), " at ", std::round(game->ballvelocity.magnitude() * 10) / 10, " u/s");
   }
 }
 

@@ -144,7 +144,7 @@ void Player::Case_Controlling() {
       if (SoundEffectManager* s = SoundEffectManager::mInstance.get()) s->playSkitSound();
       playAnimation(id.action, 3);
       SetState(TACKLE);
-      host::Log::Debug(host::str("slide tackle ", sideLabel(), " ", name()));
+      host::Log::Debug("slide tackle ", sideLabel(), " ", name());
       ball->pressiPhonePassButton = false;
     } else {
       SetState(MOVE_AUTOMATIC);
@@ -212,7 +212,7 @@ void Player::Case_Oponent_Attack() {
     randomDistanceToShoot = host::Random::Range(10.f, 18.f);
     UpdateGameStatsAttackValues();
     SetState(SHOOTING);
-    host::Log::Debug(host::str("shoting", stateName(state)));
+    host::Log::Debug("shoting", stateName(state));
     playAnimation(id.action, 1);
   }
 }

@@ -62,7 +62,7 @@ void BoostUpShoot::improveSkillsButtonClicked() {
   squadskills::value(currentSkiil) = squadskills::kCap;
   UpdateSkills();
   static const char* const lines[] = {"cur speed: ", "cur attack: ", "cur power: "};
-  host::Log::Debug(host::str(lines[static_cast<int>(currentSkiil)], squadskills::value(currentSkiil)));
+  host::Log::Debug(lines[static_cast<int>(currentSkiil)], squadskills::value(currentSkiil));
   auto hideAtCap = [](const host::Ref<host::Button>& b, SquadSkill s) {
     if (b && squadskills::value(s) >= squadskills::kCap) b->gameObject().SetActive(false);
   };

@@ -46,7 +46,7 @@ void CutSceneButton::playSound() {
 
 void CutSceneButton::Start() {
   const Mode mode = GameModeManager::mode;
-  host::Log::Debug(host::str("GameMode name:", modeName(mode)));
+  host::Log::Debug("GameMode name:", modeName(mode));
   show(TrainingSprite, mode != Mode::WORLDMAP &&
                            (CoreGame::firstMatch() || GameConstants::TutorialOnHai));
   if (StartDilogText) StartDilogText->setText(host::Prefs::GetInt(keys::Sawa, 0) == 1 ? "PLAY" : "CONTINUE");

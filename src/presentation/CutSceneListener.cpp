@@ -29,13 +29,13 @@ void CutSceneListener::Start() {
   if (InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get()) {
     const int shirt = UniversalPlayerConstants::getShirt("ShirtPanel_");
     if (shirt < 0 || shirt >= static_cast<int>(factory->shirtsTextures.size()))
-      host::Log::Warning(host::str("Stored shirt ", shirt, " is not in the shirt table"));
+      host::Log::Warning("Stored shirt ", shirt, " is not in the shirt table");
     const int shorts = UniversalPlayerConstants::getShirt("ShortPanel_");
     dress(playerMat, factory->shirtsTextures, shirt);
     dress(playerShortsMat, factory->shortsTextures, shorts);
     dress(PlayerShoeMaterial, factory->shoesTextures, UniversalPlayerConstants::getShirt("ShoePanel_"));
     dress(PlayerSkinMaterial, factory->skinsTextures, UniversalPlayerConstants::getShirt("SkinPanel_"));
-    host::Log::Debug(host::str("shirt ", shirt, " short ", shorts));
+    host::Log::Debug("shirt ", shirt, " short ", shorts);
     dress(oponentMat, factory->shirtsTextures, GameConstants::getUniformOpponent());
     dress(oponentShortsMat, factory->shortsTextures, GameConstants::getUniformOpponent());
     dress(oponentShoeMaterial, factory->shoesTextures, GameConstants::getShoeOpponent());

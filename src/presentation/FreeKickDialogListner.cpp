@@ -30,7 +30,7 @@ void FreeKickDialogListner::FreeKickButtonPressed() {
 void FreeKickDialogListner::RedCardButtonClicked() {
   CoreGame* game = coreGame.get();
   host::GameObject* last = game ? game->lastTouched.get() : nullptr;
-  host::Log::Debug(host::str("Last touch of the opponent ", last ? last->name() : std::string("nobody")));
+  host::Log::Debug("Last touch of the opponent ", last ? last->name() : std::string("nobody"));
   if (last && Player::of(last)) last->SetActive(false);
   else host::Log::Warning("No footballer touched the ball last: nobody is sent off");
   if (::Ball* ball = ::Ball::share.get(); ball && game && game->passed_opponent)

@@ -28,7 +28,7 @@ void GoalCameras::ActiveCam(bool isActive) {
     if (c) c->gameObject().SetActive(false);
   if (!isActive) return;
   if (CurrentCam < 0 || CurrentCam >= static_cast<int>(goalCams.size()) || !goalCams[static_cast<size_t>(CurrentCam)]) {
-    host::Log::Error(host::str("No goal camera ", CurrentCam, " of ", goalCams.size()));
+    host::Log::Error("No goal camera ", CurrentCam, " of ", goalCams.size());
     curCamera = nullptr;
     return;
   }

@@ -34,7 +34,7 @@ void InGameCameraScript::changeCameraState() {
     default: return;
   }
   if (playingConditionLabel) playingConditionLabel->setText(label);
-  host::Log::Debug(host::str("Camera view ", label));
+  host::Log::Debug("Camera view ", label);
 }
 
 Transform* InGameCameraScript::spotAt(int i) const {
@@ -123,7 +123,7 @@ void InGameCameraScript::FixedUpdate() {
       Transform* s = spotAt(index);
       if (s) {
         if (index == 4) host::Log::Debug("Corner_2");
-        if (index == 5) host::Log::Debug(host::str("Lerp value is", lerpPercent));
+        if (index == 5) host::Log::Debug("Lerp value is", lerpPercent);
         cam.setPosition(Vector3::Slerp(cam.position(), s->position(), time));
         cam.setRotation(index == 5 ? Quaternion::Lerp(cam.rotation(), s->rotation(), time)
                                    : Quaternion::Slerp(cam.rotation(), s->rotation(), time));

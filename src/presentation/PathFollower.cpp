@@ -28,7 +28,7 @@ void PathFollower::SetAIValues() {
     for (host::Transform* child : pathManager->transform().children()) waypoints.emplace_back(child);
   currentFollowerState = FollowerState::Moving;
   if (currentWaypointIndex < 0 || currentWaypointIndex >= static_cast<int>(waypoints.size())) {
-    host::Log::Warning(host::str(name(), ": no waypoint ", currentWaypointIndex, " on a path of ", waypoints.size()));
+    host::Log::Warning(name(), ": no waypoint ", currentWaypointIndex, " on a path of ", waypoints.size());
     currentWaypoint = nullptr;
   } else {
     currentWaypoint = waypoints[static_cast<size_t>(currentWaypointIndex)];

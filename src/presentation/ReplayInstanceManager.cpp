@@ -70,7 +70,7 @@ void ReplayInstanceManager::setBanner(bool shown) {
 }
 
 void ReplayInstanceManager::PlayLastRecording() {
-  host::Log::Debug(host::str("Play Last Recording ", modeName(GameModeManager::mode)));
+  host::Log::Debug("Play Last Recording ", modeName(GameModeManager::mode));
   if (GameModeManager::mode == Mode::WORLDMAP) return;
   running_ = true;
   setBanner(false);

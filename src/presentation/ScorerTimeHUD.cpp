@@ -32,7 +32,7 @@ int ScorerTimeHUD::timeFactorFromSetting() {
   int stored = ControllerScript::getGamePlayTimeFactor();
   int setting = std::clamp(stored, 1, 6);
   if (setting != stored)
-    host::Log::Warning(host::str("The stored match length ", stored, " is outside 1 to 6; the clock runs at length ", setting));
+    host::Log::Warning("The stored match length ", stored, " is outside 1 to 6; the clock runs at length ", setting);
   return 13 - 2 * setting;
 }
 

@@ -25,7 +25,7 @@ void AchievementManager::UnlockAchievement(AchievementNames name) {
   SaveNumberOfAchivementsUnlocked(StoredCounter::next(getTotalNumberOfAchievementsUnlocked()));
   Prefs::SetInt(nameOf(name), 1);
   Prefs::Save();
-  host::Log::Debug(host::str("UNLOCK ACHIEVEMENT  ", nameOf(name)));
+  host::Log::Debug("UNLOCK ACHIEVEMENT  ", nameOf(name));
 }
 
 int AchievementManager::getPlayerLevel() { return Prefs::GetInt(keys::playerLevel, 1); }

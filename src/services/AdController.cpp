@@ -464,7 +464,7 @@ void AdController::onLoadFailed(AdFormat format, const std::string& unitId, cons
     int& attempt = this->*st.retry;
     ++attempt;
     Invoke(st.loadMethod, retryDelay(attempt));
-    Log::Debug("-------- " + std::string(st.label) + " failed to load with error code: " + error.codeName + " --------");
+    Log::Debug("-------- ", st.label, " failed to load with error code: ", error.codeName, " --------");
   }
 }
 

@@ -43,7 +43,7 @@ void AppOpenAdManager::LoadAOA() {
     if (alive.expired()) return;
     if (!loaded) {
       // The unit id is a setting that stays out of the log.
-      Log::Debug(host::str("Failed to load AOA tier ", tier, " - id: (hidden). Reason: ", error));
+      Log::Debug("Failed to load AOA tier ", tier, " - id: (hidden). Reason: ", error);
       ++tierIndex;
       if (tierIndex > 3) {
         tierIndex = 1;
@@ -61,7 +61,7 @@ void AppOpenAdManager::LoadAOA() {
 void AppOpenAdManager::ShowAdIfAvailable() {
   if (!AdConstants::shouldDisplayAds()) return;
   bool available = IsAdAvailable();
-  Log::Debug(host::str("App open ad available: ", available, ", showing: ", isShowingAd));
+  Log::Debug("App open ad available: ", available, ", showing: ", isShowingAd);
   if (available && !isShowingAd) {
     std::weak_ptr<int> alive = alive_;
     auto guard = [this, alive](auto fn) {
@@ -101,5 +101,5 @@ void AppOpenAdManager::HandleAdDidPresentFullScreenContent() {
 }
 
 void AppOpenAdManager::HandlePaidEvent(const host::AdValue& value) {
-  Log::Debug(host::str("Received paid event. (currency: ", value.currencyCode, ", value: ", value.valueMicros));
+  Log::Debug("Received paid event. (currency: ", value.currencyCode, ", value: ", value.valueMicros);
 }
