@@ -51,15 +51,17 @@ void AudioSource::Play() {
   if (!clip || !alive() || !enabled() || !gameObject().activeInHierarchy()) return;
   playing_ = true;
   main_ = Voice{audio().clock(), 0, clip->length, std::fabs(pitch_)};
-  audio().record({this, name(), clip->name, AudioPlayKind::Play, volume, mute, loop, Time::timeAsDouble()});
+  if (audio().recording())
+    audio().record({this, name(), clip->name, AudioPlayKind::Play, volume, mute, loop, Time::timeAsDouble()});
 }
 
 void AudioSource::PlayOneShot(const AudioClipRef& oneShot, float volumeScale) {
   if (!oneShot || !alive() || !enabled() || !gameObject().activeInHierarchy()) return;
   std::erase_if(oneShots_, [&](const Voice& v) { return positionOf(v) >= v.length; });
   oneShots_.push_back(Voice{audio().clock(), 0, oneShot->length, std::fabs(pitch_)});
-  audio().record({this, name(), oneShot->name, AudioPlayKind::OneShot, volume * volumeScale, mute, false,
-                  Time::timeAsDouble()});
+  if (audio().recording())
+    audio().record({this, name(), oneShot->name, AudioPlayKind::OneShot, volume * volumeScale, mute, false,
+                    Time::timeAsDouble()});
 }
 
 void AudioSource::Stop() {
@@ -120,7 +122,7 @@ const char* hapticName(HapticKind k) {
 }
 
 void Haptics::Play(HapticKind kind, bool fallbackVibrate) {
-  haptics().pulses.push_back({kind, fallbackVibrate, Time::unscaledTime()});
+  if (audio().recording()) haptics().pulses.push_back({kind, fallbackVibrate, Time::unscaledTime()});
 }
 const std::vector<HapticPulse>& Haptics::played() { return haptics().pulses; }
 std::vector<HapticKind> Haptics::kinds() {

@@ -1,6 +1,7 @@
-// Audio sources, the listener's global pause and haptic pulses. Nothing is heard: every play is
-// recorded so that tests can read it, and a source's playing state follows its clip's length on
-// the scaled clock (the clock stands still while the listener is paused).
+// Audio sources, the listener's global pause and haptic pulses. Nothing is heard: while recording
+// is on (tests switch it on) every play is recorded so that tests can read it, and a source's
+// playing state follows its clip's length on the scaled clock (the clock stands still while the
+// listener is paused).
 #pragma once
 
 #include <memory>
@@ -38,6 +39,7 @@ struct AudioPlay {
 
 class AudioSource : public Behaviour {
  public:
+  AudioSource() { oneShots_.reserve(4); }  // room for the usual one-shots at once
   AudioClipRef clip;
   float volume = 1;
   bool loop = false;
@@ -88,13 +90,19 @@ class AudioService : public EngineService {
   bool paused() const { return paused_; }
   void setPaused(bool p);
 
+  // The plays since recording was switched on (off by default, so a run keeps nothing).
+  void setRecording(bool on) { recording_ = on; }
+  bool recording() const { return recording_; }
   const std::vector<AudioPlay>& plays() const { return plays_; }
   // Names of the clips played so far, in order.
   std::vector<std::string> clipNames() const;
   void clear() { plays_.clear(); }
-  void record(AudioPlay p) { plays_.push_back(std::move(p)); }
+  void record(AudioPlay p) {
+    if (recording_) plays_.push_back(std::move(p));
+  }
 
  private:
+  bool recording_ = false;
   bool paused_ = false;
   double pausedAt_ = 0;    // engine time when the pause began
   double pausedTotal_ = 0; // engine time spent paused
@@ -111,7 +119,7 @@ struct HapticPulse {
   double time;           // unscaled time of the request
 };
 
-// Haptic pulses are recorded, not performed.
+// Haptic pulses are recorded (while the audio service records), not performed.
 class Haptics {
  public:
   static void Play(HapticKind kind, bool fallbackVibrate = false);

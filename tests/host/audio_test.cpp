@@ -61,6 +61,7 @@ TEST(Audio, ListenerPauseResumesWhereItStopped) {
 
 TEST(Audio, OneShotsCountAsPlayingAndAreRecorded) {
   Engine e;
+  e.service<AudioService>().setRecording(true);
   AudioSource& fx = makeSource("Effects", 2.0f);
   auto kick = makeAudioClip("kick", 0.5f);
   auto whistle = makeAudioClip("whistle", 1.0f);
@@ -90,8 +91,26 @@ TEST(Audio, OneShotsCountAsPlayingAndAreRecorded) {
   EXPECT_TRUE(plays[2].muted);
 }
 
+// A run keeps no record of what it played or pulsed unless asked to.
+TEST(Audio, PlaysAreKeptOnlyWhileRecording) {
+  Engine e;
+  AudioSource& s = makeSource("Crowd", 1.0f);
+  auto& audio = e.service<AudioService>();
+  s.Play();
+  s.PlayOneShot(s.clip);
+  Haptics::Play(HapticKind::Success);
+  EXPECT_TRUE(audio.plays().empty());
+  EXPECT_TRUE(Haptics::played().empty());
+  audio.setRecording(true);
+  s.Play();
+  audio.setRecording(false);
+  s.PlayOneShot(s.clip);
+  EXPECT_EQ(audio.clipNames(), (std::vector<std::string>{"CrowdClip"}));
+}
+
 TEST(Audio, InactiveOrDisabledSourcesDoNotPlay) {
   Engine e;
+  e.service<AudioService>().setRecording(true);
   AudioSource& s = makeSource("Ball", 1.0f);
   s.Play();
   s.gameObject().SetActive(false);
@@ -123,6 +142,7 @@ TEST(Audio, PitchChangesSpeedKeepingPosition) {
 
 TEST(Haptics, PulsesAreRecordedInOrder) {
   Engine e;
+  e.service<AudioService>().setRecording(true);
   Haptics::Play(HapticKind::HeavyImpact);
   Haptics::Play(HapticKind::Success, true);
   Haptics::Play(HapticKind::Warning);

@@ -27,6 +27,7 @@
 #include "services/ServicesState.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
+#include "host/audio.h"
 #include "state/GameConstants.h"
 #include "state/GameState.h"
 
@@ -36,6 +37,7 @@ struct MatchFixture : ::testing::Test {
   Ball* ball = nullptr;
 
   MatchFixture() {
+    e.service<host::AudioService>().setRecording(true);  // tests read what played
     host::Prefs::Reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();

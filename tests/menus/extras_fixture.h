@@ -12,6 +12,7 @@
 #include "content/menus/extra_screens.h"
 #include "content/shell/menu_shell_templates.h"
 #include "host/files.h"
+#include "host/audio.h"
 #include "host/prefs.h"
 #include "host/services/ad_mediation.h"
 #include "host/ui/ui.h"
@@ -26,6 +27,7 @@ struct ExtrasFixture : SceneFlowFixture {
   AdController* adService = nullptr;
 
   ExtrasFixture() {
+    e.service<host::AudioService>().setRecording(true);  // tests read what played
     host::Files::setDataPath(dir.path);
     host::Prefs::Open(dir.file("prefs.txt"));
     auto network = std::make_unique<host::ScriptedAdMediation>();

@@ -30,6 +30,7 @@ struct SoundTest : StateTest {
     StateTest::TearDown();
   }
   static SoundEffectManager& start(host::Engine& e, bool soundOn) {
+    e.service<host::AudioService>().setRecording(true);
     host::Prefs::SetInt("soundEnabled", soundOn ? 1 : 0);
     host::GameObject* g = content::createSoundEffectManager();
     e.step(1.0 / 60);
