@@ -70,8 +70,8 @@ class Behaviour : public Component {
   bool callMethod(std::string_view name, const MethodArg& arg = {});
 
   // --- delayed calls (scaled time; they die with the object) ---
-  void Invoke(std::string name, float delay);
-  void InvokeRepeating(std::string name, float delay, float rate);
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
   void CancelInvoke();
   void CancelInvoke(std::string_view name);
   bool IsInvoking() const;

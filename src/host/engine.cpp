@@ -4,14 +4,24 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <set>
 #include <stdexcept>
 
+#include "host/inline_list.h"
 #include "host/log.h"
 
 namespace host {
 
 namespace {
 Engine* g_current = nullptr;
+// The names of delayed calls, each stored once: a process calls a bounded set of names, stored as
+// methods are exposed, so that a delayed call allocates nothing for its name.
+std::string_view internName(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return *it;
+}
 // Waits are given in float seconds; compare with a little slack so 0.1f is reached at t = 0.1.
 constexpr double kTimeSlack = 1e-6;
 
@@ -51,7 +61,7 @@ struct Engine::RoutineEntry {
 
 struct Engine::InvokeEntry {
   Ref<Behaviour> owner;
-  std::string name;
+  std::string_view name;  // interned: lives as long as the process
   double due = 0;
   float rate = -1;
   long long requestFrame = 0;
@@ -69,6 +79,12 @@ Engine::Engine() {
   scenes_[persistentScene_].loaded = true;
   activeScene_ = newScene("Untitled", -1);
   scenes_[activeScene_].loaded = true;
+  // Room for a match's delayed calls and routines at once, made before the first frame.
+  invokes_.reserve(64);
+  invokeDue_.reserve(64);
+  invokeSeqs_.reserve(64);
+  routines_.reserve(128);
+  spareRoutines_.reserve(128);
 }
 
 Engine::~Engine() {
@@ -329,20 +345,21 @@ void Engine::behaviourEnabledChanged(Behaviour& b, bool on) {
 void Engine::activate(GameObject& obj) {
   if (obj.pendingWake_) return;
   // Snapshot: callbacks may add components.
-  std::vector<Behaviour*> bs;
+  InlineList<Behaviour*, 16> bs;
   for (auto& c : obj.components_)
     if (auto* b = c->asBehaviour()) bs.push_back(b);
-  for (Behaviour* b : bs) {
+  for (size_t i = 0; i < bs.size(); ++i) {
     if (!obj.activeInHierarchy()) break;
-    callAwakeEnable(*b);
+    callAwakeEnable(*bs[i]);
   }
 }
 
 void Engine::deactivate(GameObject& obj) {
-  std::vector<Behaviour*> bs;
+  InlineList<Behaviour*, 16> bs;
   for (auto& c : obj.components_)
     if (auto* b = c->asBehaviour()) bs.push_back(b);
-  for (Behaviour* b : bs) {
+  for (size_t i = 0; i < bs.size(); ++i) {
+    Behaviour* b = bs[i];
     if (b->enableCalled_) {
       b->enableCalled_ = false;
       b->OnDisable();
@@ -513,13 +530,21 @@ void Engine::processDestroys() {
 }
 
 void Engine::eraseEndedRoutines() {
-  std::erase_if(routines_, [](auto& r) {
+  // Ended entries are kept for the routines started next.
+  size_t kept = 0;
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    auto& r = routines_[i];
     if (r->stopped && !r->running) {
       if (r->root) r->root.destroy();
-      return true;
+      r->root = {};
+      r->owner = nullptr;
+      spareRoutines_.push_back(std::move(r));
+    } else {
+      if (kept != i) routines_[kept] = std::move(r);
+      ++kept;
     }
-    return false;
-  });
+  }
+  routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(kept), routines_.end());
 }
 
 void Engine::compact() {
@@ -660,17 +685,24 @@ void Engine::beginWait(Routine::Handle h, WaitState w) {
   h.promise().wait = std::move(w);
 }
 
-RoutineId Engine::startRoutine(Behaviour& owner, Routine r, std::string name) {
+RoutineId Engine::startRoutine(Behaviour& owner, Routine r, std::string_view name) {
   if (!r.valid()) return {};
   if (!owner.alive() || !owner.gameObject().activeInHierarchy()) {
     Log::Warning(str("Coroutine couldn't be started because the game object '", owner.gameObject().name(),
                      "' is inactive"));
     return {};
   }
-  auto e = std::make_unique<RoutineEntry>();
+  std::unique_ptr<RoutineEntry> e;
+  if (spareRoutines_.empty()) {
+    e = std::make_unique<RoutineEntry>();
+  } else {
+    e = std::move(spareRoutines_.back());
+    spareRoutines_.pop_back();
+    e->stopped = e->running = false;
+  }
   e->id = nextRoutineId_++;
   e->owner = &owner;
-  e->name = std::move(name);
+  e->name.assign(name);
   e->root = r.release();
   RoutineEntry& ref = *e;
   routines_.push_back(std::move(e));
@@ -766,9 +798,9 @@ void Engine::stopRoutines(Behaviour& owner, std::string_view name) {
 
 // ---------------- delayed calls ----------------
 
-void Engine::invoke(Behaviour& owner, std::string name, float delay, float rate) {
+void Engine::invoke(Behaviour& owner, std::string_view name, float delay, float rate) {
   if (!owner.alive()) return;
-  invokes_.push_back(InvokeEntry{&owner, std::move(name), clock_.time + std::max(0.f, delay), rate,
+  invokes_.push_back(InvokeEntry{&owner, internName(name), clock_.time + std::max(0.f, delay), rate,
                                  clock_.frameCount, nextInvokeSeq_++, false});
 }
 
@@ -809,7 +841,7 @@ void Engine::runInvokes() {
     InvokeEntry* e = &*it;
     if (e->cancelled || !e->owner) continue;
     Behaviour* owner = e->owner.get();
-    std::string name = e->name;
+    const std::string_view name = e->name;
     if (e->rate >= 0) {
       e->due += std::max(e->rate, 1e-6f);
       e->requestFrame = clock_.frameCount;
@@ -1041,10 +1073,12 @@ void Behaviour::setEnabled(bool on) {
 bool Behaviour::isActiveAndEnabled() const { return alive() && enableCalled_; }
 
 void Behaviour::exposeMethod(std::string name, std::function<void()> fn) {
+  internName(name);
   methods_.push_back({std::move(name), std::make_shared<const std::function<void(const MethodArg&)>>(
                                           [f = std::move(fn)](const MethodArg&) { f(); })});
 }
 void Behaviour::exposeMethod(std::string name, std::function<void(const MethodArg&)> fn) {
+  internName(name);
   methods_.push_back({std::move(name), std::make_shared<const std::function<void(const MethodArg&)>>(std::move(fn))});
 }
 void Behaviour::exposeRoutine(std::string name, std::function<Routine()> make) {
@@ -1065,9 +1099,9 @@ bool Behaviour::callMethod(std::string_view name, const MethodArg& arg) {
   return false;
 }
 
-void Behaviour::Invoke(std::string name, float delay) { Engine::current().invoke(*this, std::move(name), delay, -1); }
-void Behaviour::InvokeRepeating(std::string name, float delay, float rate) {
-  Engine::current().invoke(*this, std::move(name), delay, std::max(0.f, rate));
+void Behaviour::Invoke(std::string_view name, float delay) { Engine::current().invoke(*this, name, delay, -1); }
+void Behaviour::InvokeRepeating(std::string_view name, float delay, float rate) {
+  Engine::current().invoke(*this, name, delay, std::max(0.f, rate));
 }
 void Behaviour::CancelInvoke() { Engine::current().cancelInvoke(*this, {}); }
 void Behaviour::CancelInvoke(std::string_view name) {
@@ -1083,7 +1117,7 @@ RoutineId Behaviour::StartCoroutine(std::string_view name) {
   for (auto& r : routines_)
     if (r.name == name) {
       auto make = r.make;
-      return Engine::current().startRoutine(*this, make(), std::string(name));
+      return Engine::current().startRoutine(*this, make(), name);
     }
   Log::Warning(str("Coroutine '", name, "' couldn't be started: no routine of that name"));
   return {};
@@ -1125,6 +1159,38 @@ int BroadcastMessage(GameObject& obj, std::string_view method, const MethodArg& 
 }
 
 // Routine plumbing.
+namespace detail {
+namespace {
+// Free frames by size class (64 bytes each), each list threaded through the frames themselves.
+constexpr std::size_t kFrameClass = 64, kFrameClasses = 64;
+struct FreeFrame {
+  FreeFrame* next;
+};
+FreeFrame* g_freeFrames[kFrameClasses] = {};
+}  // namespace
+
+void* allocateRoutineFrame(std::size_t size) {
+  const std::size_t k = (size + kFrameClass - 1) / kFrameClass;
+  if (k >= kFrameClasses) return ::operator new(size);
+  if (FreeFrame* f = g_freeFrames[k]) {
+    g_freeFrames[k] = f->next;
+    return f;
+  }
+  return ::operator new(k * kFrameClass);
+}
+
+void freeRoutineFrame(void* frame, std::size_t size) noexcept {
+  const std::size_t k = (size + kFrameClass - 1) / kFrameClass;
+  if (k >= kFrameClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* f = static_cast<FreeFrame*>(frame);
+  f->next = g_freeFrames[k];
+  g_freeFrames[k] = f;
+}
+}  // namespace detail
+
 bool Routine::await_suspend(Handle parent) {
   h_.promise().parent = parent;
   parent.promise().child = h_;

@@ -191,10 +191,10 @@ class Engine {
 
   // What behaviours reach through their own operations.
   void behaviourEnabledChanged(Behaviour& b, bool on);
-  RoutineId startRoutine(Behaviour& owner, Routine r, std::string name);
+  RoutineId startRoutine(Behaviour& owner, Routine r, std::string_view name);
   void stopRoutine(Behaviour& owner, RoutineId id);
   void stopRoutines(Behaviour& owner, std::string_view name);  // empty name: all
-  void invoke(Behaviour& owner, std::string name, float delay, float rate);
+  void invoke(Behaviour& owner, std::string_view name, float delay, float rate);
   void cancelInvoke(Behaviour& owner, std::string_view name);  // empty name: all
   bool isInvoking(const Behaviour& owner, std::string_view name) const;
   void beginWait(Routine::Handle h, WaitState w);
@@ -237,6 +237,7 @@ class Engine {
   void callEach(std::vector<Behaviour*>& list, void (Behaviour::*call)());
   std::vector<Behaviour*> startQueue_;
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended, kept for reuse
   std::vector<InvokeEntry> invokes_;
   std::vector<size_t> invokeDue_;
   std::vector<uint64_t> invokeSeqs_;

@@ -40,20 +40,25 @@ class Event {
   }
   template <class T>
   void remove(T* obj, void (T::*method)(Args...)) {
-    removeKey(make(obj, method).key, ownerId(obj));
+    removeKey(keyOf(obj, method), ownerId(obj));
   }
   void add(void (*fn)(Args...)) { append(makeStatic(fn)); }
-  void remove(void (*fn)(Args...)) { removeKey(makeStatic(fn).key, 0); }
+  void remove(void (*fn)(Args...)) { removeKey(keyOf(fn), 0); }
   // A closure handler identified by (owner, key); the owner may be null.
   void add(const ObjectBase* owner, std::string key, std::function<void(Args...)> fn) {
     Entry e;
     if (owner) e.owner = owner;
     e.ownerId = ownerIdOf(owner);
-    e.key = "k:" + key;
+    e.key.kind = Key::Closure;
+    e.name = std::move(key);
     e.fn = std::move(fn);
     append(std::move(e));
   }
-  void remove(const ObjectBase* owner, std::string_view key) { removeKey("k:" + std::string(key), ownerIdOf(owner)); }
+  void remove(const ObjectBase* owner, std::string_view key) {
+    Key k;
+    k.kind = Key::Closure;
+    removeKey(k, ownerIdOf(owner), key);
+  }
 
   void raise(Args... args) const {
     // Entries live behind pointers, so a handler that adds one moves nothing that is running.
@@ -87,7 +92,7 @@ class Event {
   }
   template <class T>
   bool contains(T* obj, void (T::*method)(Args...)) const {
-    auto k = make(obj, method).key;
+    const Key k = keyOf(obj, method);
     for (auto& e : entries_)
       if (e->removed == kNever && e->key == k && e->ownerId == ownerId(obj)) return true;
     return false;
@@ -95,14 +100,43 @@ class Event {
 
  private:
   static constexpr uint64_t kNever = ~uint64_t{0};
+  // What tells handlers apart: a method of a class on an object, a function, or a closure's name.
+  struct Key {
+    enum Kind : unsigned char { Method, Function, Closure } kind = Method;
+    const std::type_info* type = nullptr;
+    unsigned char code[2 * sizeof(void*)] = {};  // the method or function pointer's bytes
+    const void* object = nullptr;
+    bool operator==(const Key& o) const {
+      return kind == o.kind && (type == o.type || (type && o.type && *type == *o.type)) &&
+             std::memcmp(code, o.code, sizeof code) == 0 && object == o.object;
+    }
+  };
   struct Entry {
     Ref<const ObjectBase> owner;
     uint64_t ownerId = 0;  // 0: not tied to an object's life
-    std::string key;
+    Key key;
+    std::string name;  // of a closure
     std::function<void(Args...)> fn;
     uint64_t added = 0;       // stamp of the add
     uint64_t removed = kNever;  // stamp of the removal
   };
+  template <class T>
+  static Key keyOf(T* obj, void (T::*method)(Args...)) {
+    static_assert(sizeof(method) <= sizeof(Key::code));
+    Key k;
+    k.kind = Key::Method;
+    k.type = &typeid(T);
+    std::memcpy(k.code, &method, sizeof(method));
+    k.object = obj;
+    return k;
+  }
+  static Key keyOf(void (*fn)(Args...)) {
+    static_assert(sizeof(fn) <= sizeof(Key::code));
+    Key k;
+    k.kind = Key::Function;
+    std::memcpy(k.code, &fn, sizeof(fn));
+    return k;
+  }
   template <class T>
   static uint64_t ownerId(T* obj) {
     if constexpr (std::is_base_of_v<ObjectBase, T>) return obj ? static_cast<const ObjectBase*>(obj)->instanceId() : 0;
@@ -111,27 +145,16 @@ class Event {
   static uint64_t ownerIdOf(const ObjectBase* o) { return o ? o->instanceId() : 0; }
   template <class T>
   static Entry make(T* obj, void (T::*method)(Args...)) {
-    std::string key = "m:";
-    key += typeid(T).name();
-    key += ':';
-    char bytes[sizeof(method)];
-    std::memcpy(bytes, &method, sizeof(method));
-    key.append(bytes, sizeof(method));
-    key += ':' + std::to_string(reinterpret_cast<uintptr_t>(obj));
     Entry e;
     if constexpr (std::is_base_of_v<ObjectBase, T>) e.owner = static_cast<const ObjectBase*>(obj);
     e.ownerId = ownerId(obj);
-    e.key = std::move(key);
+    e.key = keyOf(obj, method);
     e.fn = [obj, method](Args... a) { (obj->*method)(a...); };
     return e;
   }
   static Entry makeStatic(void (*fn)(Args...)) {
-    std::string key = "f:";
-    char bytes[sizeof(fn)];
-    std::memcpy(bytes, &fn, sizeof(fn));
-    key.append(bytes, sizeof(fn));
     Entry e;
-    e.key = std::move(key);
+    e.key = keyOf(fn);
     e.fn = fn;
     return e;
   }
@@ -154,10 +177,10 @@ class Event {
     }
     std::erase_if(entries_, [](const auto& e) { return e->removed != kNever; });
   }
-  void removeKey(const std::string& key, uint64_t owner) {
+  void removeKey(const Key& key, uint64_t owner, std::string_view name = {}) {
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
       Entry& e = **it;
-      if (e.removed == kNever && e.key == key && e.ownerId == owner) {
+      if (e.removed == kNever && e.key == key && e.ownerId == owner && e.name == name) {
         retire(e);
         compactNow();
         return;

@@ -4,6 +4,7 @@
 
 #include "host/behaviour.h"
 #include "host/engine.h"
+#include "host/inline_list.h"
 
 namespace host {
 
@@ -59,6 +60,11 @@ bool Transform::IsChildOf(const Transform& other) const {
   return false;
 }
 
+void Transform::setSceneBelow(Transform& t, int scene) {
+  t.gameObject().scene_ = scene;
+  for (Transform* c : t.children_) setSceneBelow(*c, scene);
+}
+
 void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p == parent_) return;
   if (p && p->IsChildOf(*this)) return;  // would make a cycle
@@ -70,16 +76,7 @@ void Transform::SetParent(Transform* p, bool worldPositionStays) {
   if (p) {
     p->children_.push_back(this);
     // Children live in their root's scene.
-    GameObject& g = gameObject();
-    int scene = p->gameObject().scene_;
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-      Transform* t = stack.back();
-      stack.pop_back();
-      t->gameObject().scene_ = scene;
-      for (Transform* c : t->children_) stack.push_back(c);
-    }
-    (void)g;
+    setSceneBelow(*this, p->gameObject().scene_);
   }
   if (worldPositionStays) {
     setPosition(wp);
@@ -221,8 +218,9 @@ void GameObject::refreshActive(bool parentActive) {
   e.structureChanged();
   if (now) e.activate(*this);
   else e.deactivate(*this);
-  auto kids = transform_->children();  // callbacks may reparent
-  for (Transform* c : kids) c->gameObject().refreshActive(activeInHierarchy_);
+  InlineList<Transform*, 32> kids;  // callbacks may reparent
+  for (Transform* c : transform_->children()) kids.push_back(c);
+  for (size_t i = 0; i < kids.size(); ++i) kids[i]->gameObject().refreshActive(activeInHierarchy_);
 }
 
 }  // namespace host

@@ -164,6 +164,7 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void touch() { ++version_; }
+  static void setSceneBelow(Transform& t, int scene);
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vector3 localPosition_{};

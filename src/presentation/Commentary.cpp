@@ -52,15 +52,15 @@ void Commentary::changeState(commentStates currentState) {
   int r = host::Random::Range(1, 5);
   while (r == randomVoices) r = host::Random::Range(1, 5);
   randomVoices = r;
-  std::string line;
-  if (lineFor(currentState, r, line)) {
-    voice = std::move(line);
-    host::Log::Debug(host::str("commentary: ", voice));
+  // The line is built in kept storage, so that a line in play allocates nothing.
+  if (lineFor(currentState, r, line_)) {
+    voice = line_;
+    host::Log::Debug("commentary: ", voice);
   }
   StartCoroutine(comment(voice));
 }
 
-host::Routine Commentary::comment(std::string /*voiceComment*/) { co_await host::WaitForSeconds(0.3f); }
+host::Routine Commentary::comment(std::string_view /*voiceComment*/) { co_await host::WaitForSeconds(0.3f); }
 
 bool Commentary::lineFor(commentStates kind, int r, std::string& out) {
   const std::string& team1 = ControllerScript::team1Name;
@@ -80,14 +80,15 @@ bool Commentary::lineFor(commentStates kind, int r, std::string& out) {
                                          : " Both teams are energetic & ready for the clash. Time to Kick  off. ";
       return true;
     case passing:
-      if (r == 1) out = own ? *own : "excellent pass";
+      if (r == 1) out = own ? std::string_view(*own) : std::string_view("excellent pass");
       else if (r == 2) out = " excellent pass.";
-      else if (r == 3) out = own ? *own : "he is heading towards the goal";
+      else if (r == 3) out = own ? std::string_view(*own) : std::string_view("he is heading towards the goal");
       else out = " good move";
       return true;
     case kick:
-      if (r <= 2) out = own ? *own : "ball heading towards the goal post";
-      else if (r == 3) out = own ? *own + " has shoot the ball." : "ball heading towards the goal post";
+      if (r <= 2) out = own ? std::string_view(*own) : std::string_view("ball heading towards the goal post");
+      else if (r == 3 && own) out.assign(*own).append(" has shoot the ball.");
+      else if (r == 3) out = "ball heading towards the goal post";
       else out = " oh great shoot, its never be that easy. ";
       return true;
     case goalieKick: out = "Goalkeeper kicking the ball"; return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/behaviour.h"
 #include "host/routine.h"
@@ -47,10 +48,13 @@ class Commentary : public host::Behaviour {
 
   void changeState(commentStates currentState);
   // Waits 0.3 scaled seconds.
-  host::Routine comment(std::string voiceComment);
+  host::Routine comment(std::string_view voiceComment);
 
   // A match event's line, when the commentary switch is on and a commentary runs.
   static void Say(commentStates kind);
   // The kind's line for line number r (1..4); false for kinds without lines.
   static bool lineFor(commentStates kind, int r, std::string& out);
+
+ private:
+  std::string line_;  // the line being chosen
 };

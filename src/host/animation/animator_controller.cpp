@@ -146,6 +146,12 @@ bool AnimatorController::finalize(std::vector<std::string>* problems) {
   };
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i)
     if (!paramIndex_.emplace(parameters[i].name, i).second) dup("parameter", parameters[i].name);
+  // The ids of the own parameters are known from here on, so a set or read by id never grows the table.
+  for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
+    const size_t id = static_cast<size_t>(Animator::StringToHash(parameters[i].name));
+    if (id >= idIndex_.size()) idIndex_.resize(id + 1, -2);
+    idIndex_[id] = paramIndex_.at(parameters[i].name);
+  }
   for (int i = 0; i < static_cast<int>(clips.size()); ++i) {
     AnimationClip& c = clips[i];
     if (!(c.length >= kMinClipLength)) {

@@ -76,7 +76,17 @@ PhysicsWorld::~PhysicsWorld() {
 
 PhysicsWorld& PhysicsWorld::current() { return Engine::current().service<PhysicsWorld>(); }
 
-void PhysicsWorld::add(Collider& c) { colliders_.push_back(&c); }
+void PhysicsWorld::add(Collider& c) {
+  colliders_.push_back(&c);
+  // The step's lists grow with the colliders, not while a step runs.
+  const size_t n = colliders_.size();
+  if (moving_.capacity() < n) {
+    for (auto* list : {&moving_, &near_}) list->reserve(2 * n);
+    for (auto* list : {&spans_, &statics_}) list->reserve(2 * n);
+    for (auto* list : {&contacts_, &stepRecords_, &now_}) list->reserve(4 * n);
+    events_.reserve(4 * n);
+  }
+}
 void PhysicsWorld::remove(Collider& c) {
   dropContacts(c);
   std::erase(colliders_, &c);

@@ -46,6 +46,10 @@ class ReplayService : public EngineService {
     maxSeconds_ = maxSeconds;
     recording_ = true;
     start_ = Time::timeAsDouble();
+    // Room for two windows of 60 frames a second (the kept storage's most), made before the frames.
+    const size_t frames = static_cast<size_t>(std::min(maxSeconds_, 600.f) * 2 * 60) + 8;
+    times_.reserve(frames);
+    samples_.reserve(frames * objects_.size());
     record();  // the scene as it is now, at time 0
   }
   void stopRecording() { recording_ = false; }

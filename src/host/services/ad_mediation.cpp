@@ -77,20 +77,34 @@ void StandInAdMediation::initialize(std::function<void()> onInitialized) {
   });
 }
 
+const StandInAdMediation::Unit* StandInAdMediation::findUnit(AdFormat format, const std::string& unitId) const {
+  for (const Unit& u : units_)
+    if (u.format == format && u.id == unitId) return &u;
+  return nullptr;
+}
+
+StandInAdMediation::Unit& StandInAdMediation::unit(AdFormat format, const std::string& unitId) {
+  for (Unit& u : units_)
+    if (u.format == format && u.id == unitId) return u;
+  return units_.emplace_back(Unit{format, unitId, false});
+}
+
 void StandInAdMediation::load(AdFormat format, const std::string& unitId) {
-  ServiceQueue::current().post([this, format, unitId] {
+  // The unit, not a copy of its id, goes with the answer: a reload allocates nothing.
+  Unit* u = &unit(format, unitId);
+  ServiceQueue::current().post([this, u] {
     if (mode_ == AdStandInMode::None) {
-      callbacks(format).loadFailed.raise(unitId, AdError{204, "NoFill", "No ad to show"});
+      callbacks(u->format).loadFailed.raise(u->id, AdError{204, "NoFill", "No ad to show"});
       return;
     }
-    ready_[{format, unitId}] = true;
-    callbacks(format).loaded.raise(unitId, info(format, unitId));
+    u->ready = true;
+    callbacks(u->format).loaded.raise(u->id, info(u->format, u->id));
   });
 }
 
 bool StandInAdMediation::isReady(AdFormat format, const std::string& unitId) const {
-  auto it = ready_.find({format, unitId});
-  return it != ready_.end() && it->second;
+  const Unit* u = findUnit(format, unitId);
+  return u && u->ready;
 }
 
 void StandInAdMediation::show(AdFormat format, const std::string& unitId) {
@@ -101,7 +115,7 @@ void StandInAdMediation::show(AdFormat format, const std::string& unitId) {
     });
     return;
   }
-  ready_[{format, unitId}] = false;
+  unit(format, unitId).ready = false;
   q.post([this, format, unitId] {
     callbacks(format).displayed.raise(unitId, info(format, unitId));
     callbacks(format).revenuePaid.raise(unitId, info(format, unitId, 0.001));

@@ -126,10 +126,17 @@ class StandInAdMediation : public AdMediation {
   void hideMRec(const std::string&) override {}
 
  private:
+  struct Unit {
+    AdFormat format;
+    std::string id;
+    bool ready = false;
+  };
+  const Unit* findUnit(AdFormat format, const std::string& unitId) const;
+  Unit& unit(AdFormat format, const std::string& unitId);  // made on first use
   AdInfo info(AdFormat format, const std::string& unitId, double revenue = 0) const;
   AdStandInMode mode_;
   bool initialized_ = false;
-  std::map<std::pair<AdFormat, std::string>, bool> ready_;
+  std::deque<Unit> units_;  // in place as it grows: answers on their way point at their unit
 };
 
 // The test double: every answer is scripted, every request recorded.

@@ -23,20 +23,25 @@ void ServiceQueue::postAfter(double realSeconds, std::function<void()> fn) {
 
 void ServiceQueue::deliver() {
   const auto& c = Engine::current().clock();
-  std::vector<Item> due;
-  for (auto it = items_.begin(); it != items_.end();) {
-    if (it->frame < c.frameCount && it->due <= c.unscaledTime + 1e-6) {
-      due.push_back(std::move(*it));
-      it = items_.erase(it);
+  // The due items move to a kept list (what they post joins items_, to run in a later frame).
+  std::vector<Item>& due = due_;
+  due.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < items_.size(); ++i) {
+    Item& item = items_[i];
+    if (item.frame < c.frameCount && item.due <= c.unscaledTime + 1e-6) {
+      due.push_back(std::move(item));
     } else {
-      ++it;
+      if (kept != i) items_[kept] = std::move(item);
+      ++kept;
     }
   }
-  std::stable_sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
+  items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+  std::sort(due.begin(), due.end(), [](const Item& a, const Item& b) {
     return a.due != b.due ? a.due < b.due : a.seq < b.seq;
   });
-  // What these results post runs in a later frame.
   for (auto& item : due) item.fn();
+  due.clear();
 }
 
 }  // namespace host

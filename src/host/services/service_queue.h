@@ -33,6 +33,7 @@ class ServiceQueue : public EngineService {
   };
   void deliver();
   std::vector<Item> items_;
+  std::vector<Item> due_;
   uint64_t nextSeq_ = 1;
   int hook_ = 0;
 };
