@@ -9,10 +9,11 @@
 namespace host {
 
 namespace detail {
-int newComponentTypeKey() {
-  static int next = 0;
-  return next++;
+namespace {
+int g_componentTypeKeys = 0;
 }
+int newComponentTypeKey() { return g_componentTypeKeys++; }
+int componentTypeKeyCount() { return g_componentTypeKeys; }
 }  // namespace detail
 
 // ---------------- Transform ----------------

@@ -1,6 +1,7 @@
 // Scene objects, their components and their transforms.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class Transform;
 namespace detail {
 // A small number per component class, given out on first use.
 int newComponentTypeKey();
+int componentTypeKeyCount();
 template <class T>
 int componentTypeKey() {
   static const int key = newComponentTypeKey();
@@ -310,7 +312,9 @@ namespace detail {
 template <class T>
 bool learnIsA(const Component* c, int key) {
   auto& known = g_isA<T>;
-  if (static_cast<size_t>(key) >= known.size()) known.resize(static_cast<size_t>(key) + 1, 0);
+  // Room for the classes to come too, so that an answer learnt during play rarely grows the table.
+  if (static_cast<size_t>(key) >= known.size())
+    known.resize(static_cast<size_t>(std::max(key + 1, componentTypeKeyCount() + 256)), 0);
   const bool yes = dynamic_cast<const T*>(c) != nullptr;
   known[static_cast<size_t>(key)] = yes ? 1 : -1;
   return yes;
