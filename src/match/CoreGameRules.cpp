@@ -34,6 +34,12 @@
 #include "presentation/Commentary.h"
 #include "presentation/ReplayInstanceManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kBlendValParam = host::Animator::StringToHash("BlendVal");
+const int kActionParam = host::Animator::StringToHash("action");
+}  // namespace
+
 using host::GameObject;
 using host::Transform;
 using host::Vector3;
@@ -163,7 +169,7 @@ void CoreGame::stepCorner() {
   float side = cornerSource->name() == "Corner_1" ? 0.5f : -0.5f;
   ball->transform().setPosition({c.x + side, c.y, c.z});
   target_throw_in = t.position() + t.forward();
-  if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
+  if (taker->animator) taker->animator->SetFloat(kBlendValParam, 2);
   if (headerPlayer.get() == candidateToThrowIn.get()) switchPlayer();
   taker->checkingBestCandidateForHeader();
   host::Log::Debug(opponentsTake ? "Corner kick for the opponents" : "Corner kick for the player's side");
@@ -395,7 +401,7 @@ void CoreGame::stepThrowIn() {
   ball->transform().setPosition({t.position().x, center ? center->position().y : ball->transform().position().y,
                                  t.position().z});
   target_throw_in = t.position() + t.forward();
-  if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
+  if (taker->animator) taker->animator->SetFloat(kBlendValParam, 2);
   target_throw_in_z_value = target_throw_in.z;
   host::Log::Debug(own ? "Throw-in for the player's side" : "Throw-in for the opponents");
   state = THROW_IN_CHASING;
@@ -451,7 +457,7 @@ void CoreGame::stepThrowInChasing(float dt) {
 void CoreGame::stepThrowInDoing() {
   setKinematic(sphere.get(), false);
   Player* taker = Player::of(candidateToThrowIn.get());
-  if (!taker || !taker->animator || !taker->animator->GetBool("action")) state = THROW_IN_DONE;
+  if (!taker || !taker->animator || !taker->animator->GetBool(kActionParam)) state = THROW_IN_DONE;
 }
 
 void CoreGame::stepFreeKick() {
@@ -478,7 +484,7 @@ void CoreGame::stepFreeKick() {
   setKinematic(ball, true);
   ball->transform().setPosition(freekickSource->position());
   target_throw_in = t.position() + t.forward();
-  if (taker->animator) taker->animator->SetFloat("BlendVal", 2);
+  if (taker->animator) taker->animator->SetFloat(kBlendValParam, 2);
   host::Log::Debug("Free kick for the player's side");
   state = CORNER_CHASING;
 }

@@ -21,6 +21,11 @@
 #include "state/GameStatsScript.h"
 #include "presentation/GoalCameras.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kGoalParam = host::Animator::StringToHash("goal");
+}  // namespace
+
 Goal::OnGoal Goal::onGoal;
 bool Goal::playerGoal = false;
 
@@ -139,5 +144,5 @@ host::Routine Goal::StopRecording() {
 void GoalNet_Animate::OnTriggerEnter(host::Collider& other) {
   if (!other.gameObject().CompareTag("Ball") || !GoalNet) return;
   if (host::Rigidbody* rb = other.attachedRigidbody()) rb->setVelocity({});
-  GoalNet->SetTrigger("goal");
+  GoalNet->SetTrigger(kGoalParam);
 }

@@ -11,6 +11,14 @@
 #include "host/random.h"
 #include "match/BallScript.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kBlendParam = host::Animator::StringToHash("Blend");
+const int kSideMoveParam = host::Animator::StringToHash("sideMove");
+const int kBallLimitParam = host::Animator::StringToHash("ballLimit");
+const int kThrowParam = host::Animator::StringToHash("throw");
+}  // namespace
+
 using host::Vector3;
 
 host::Ref<GoalKeeperScript> GoalKeeperScript::gk;
@@ -54,7 +62,7 @@ void GoalKeeperScript::stopAnimation(std::string_view name) {
 }
 
 void GoalKeeperScript::startNewAnimation(std::string_view playAnimationName, float blendValue) {
-  if (animator) animator->SetFloat("Blend", blendValue);
+  if (animator) animator->SetFloat(kBlendParam, blendValue);
   playAnimation(playAnimationName);
 }
 
@@ -104,13 +112,13 @@ void GoalKeeperScript::Update() {
       if (!ball || !animator) break;
       const float x = ball->position().x;
       if (distanceBallAndgoalkeeper > 6 && distanceBallAndgoalkeeper < 8 && x != oldPos) {
-        animator->SetBool("sideMove", true);
-        animator->SetFloat("Blend", oldPos < x ? 0.f : 1.f);
+        animator->SetBool(kSideMoveParam, true);
+        animator->SetFloat(kBlendParam, oldPos < x ? 0.f : 1.f);
         oldPos = x;
       } else {
-        animator->SetBool("sideMove", false);
+        animator->SetBool(kSideMoveParam, false);
       }
-      animator->SetFloat("ballLimit", x);
+      animator->SetFloat(kBallLimitParam, x);
       oldPos = x;
       faceFlat(ball->position());
       break;
@@ -165,7 +173,7 @@ void GoalKeeperScript::Update() {
           }
         }
       }
-      if (!animator || !animator->GetBool("throw")) {
+      if (!animator || !animator->GetBool(kThrowParam)) {
         if (sphere) sphere->owner = nullptr;
         host::Log::Debug("go to origin");
         state = GO_ORIGIN_GOALKEEPER;

@@ -25,6 +25,7 @@
 #include "state/GameStatsScript.h"
 #include "presentation/Commentary.h"
 
+
 using host::GameObject;
 using host::Vector3;
 

@@ -3,6 +3,12 @@
 #include "host/input.h"
 #include "host/log.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kThrowParam = host::Animator::StringToHash("throw");
+const int kShootParam = host::Animator::StringToHash("shoot");
+}  // namespace
+
 void GKHandler::Start() { animator = GetComponent<host::Animator>(); }
 
 void GKHandler::Update() {
@@ -10,12 +16,12 @@ void GKHandler::Update() {
   if (!a) return;
   animationState = a->GetCurrentAnimatorStateInfo(0);
   if (animationState.normalizedTime > 0.9f) {
-    a->SetBool("throw", false);
-    a->SetBool("shoot", false);
+    a->SetBool(kThrowParam, false);
+    a->SetBool(kShootParam, false);
   }
   if (host::Input::GetKeyUp(host::KeyCode::A)) {
     host::Log::Debug("throw");
-    a->SetBool("throw", true);
+    a->SetBool(kThrowParam, true);
   }
-  if (host::Input::GetKeyUp(host::KeyCode::S)) a->SetBool("shoot", true);
+  if (host::Input::GetKeyUp(host::KeyCode::S)) a->SetBool(kShootParam, true);
 }

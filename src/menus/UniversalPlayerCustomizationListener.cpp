@@ -20,6 +20,11 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kPutfootParam = host::Animator::StringToHash("putfoot");
+}  // namespace
+
 using host::GameObject;
 using items::Kind;
 
@@ -606,7 +611,7 @@ void UniversalPlayerCustomizationListener::moveCamera(float duration) {
 
 void UniversalPlayerCustomizationListener::setPutFoot(bool on) {
   if (!player) return;
-  if (auto* a = player->GetComponent<host::Animator>(); a && a->HasParameter("putfoot")) a->SetBool("putfoot", on);
+  if (auto* a = player->GetComponent<host::Animator>(); a && a->HasParameter("putfoot")) a->SetBool(kPutfootParam, on);
 }
 
 void UniversalPlayerCustomizationListener::setBallAnimation(bool on) {

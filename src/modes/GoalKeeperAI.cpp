@@ -4,6 +4,13 @@
 
 #include "host/engine.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kVelocityParam = host::Animator::StringToHash("velocity");
+const int kRightJumpParam = host::Animator::StringToHash("RightJump");
+const int kLeftJumpParam = host::Animator::StringToHash("LeftJump");
+}  // namespace
+
 using host::Vector3;
 
 GoalKeeperAI::GoalKeeperAI() {
@@ -29,8 +36,8 @@ host::Routine GoalKeeperAI::jumpChecks() {
     co_await host::WaitForSeconds(1);
     startMove = true;
     if (animator && mRigidbody) {
-      if (mRigidbody->velocity().magnitude() <= 0.1f) animator->SetFloat("velocity", 0);
-      else animator->SetTrigger(ballZ() - transform().position().z < 0 ? "RightJump" : "LeftJump");
+      if (mRigidbody->velocity().magnitude() <= 0.1f) animator->SetFloat(kVelocityParam, 0);
+      else animator->SetTrigger(ballZ() - transform().position().z < 0 ? kRightJumpParam : kLeftJumpParam);
     }
     co_await host::WaitForSeconds(1);
   }

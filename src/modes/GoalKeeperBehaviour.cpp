@@ -4,6 +4,16 @@
 #include "host/log.h"
 #include "host/physics/rigidbody.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kMovingParam = host::Animator::StringToHash("Moving");
+const int kJumpingLeftParam = host::Animator::StringToHash("JumpingLeft");
+const int kJumpingRightParam = host::Animator::StringToHash("JumpingRight");
+const int kMoveParam = host::Animator::StringToHash("Move");
+const int kPickUpParam = host::Animator::StringToHash("PickUp");
+const int kThrowParam = host::Animator::StringToHash("Throw");
+}  // namespace
+
 using host::Log;
 using host::Vector3;
 
@@ -69,10 +79,10 @@ void GoalKeeperBehaviour::alertStep() {
   if (holdsBall()) return;
   canJump = true;
   if (animator) {
-    animator->SetBool("Moving", true);
-    animator->SetBool("JumpingLeft", false);
-    animator->SetBool("JumpingRight", false);
-    animator->SetFloat("Move", 0);
+    animator->SetBool(kMovingParam, true);
+    animator->SetBool(kJumpingLeftParam, false);
+    animator->SetBool(kJumpingRightParam, false);
+    animator->SetFloat(kMoveParam, 0);
   }
   applyGravity();
   if (controller) controller->Move(moveVector * speed * host::Time::deltaTime());
@@ -89,8 +99,8 @@ void GoalKeeperBehaviour::jumpStep() {
   if (!animator || !animator->GetCurrentAnimatorStateInfo(0).IsName("Moving")) return;
   if (!canJump) {
     faceBall();
-    animator->SetBool("Moving", true);
-    animator->SetFloat("Move", 1);
+    animator->SetBool(kMovingParam, true);
+    animator->SetFloat(kMoveParam, 1);
     return;
   }
   canJump = false;
@@ -98,17 +108,17 @@ void GoalKeeperBehaviour::jumpStep() {
   const AnimationProperities jump = right ? AnimationProperities{"JumpingRight", "JumpRight", -1}
                                           : AnimationProperities{"JumpingLeft", "JumpLeft", 1};
   animator->SetTrigger(jump.animIdName);
-  animator->SetFloat("Move", jump.val);
+  animator->SetFloat(kMoveParam, jump.val);
   if (controller) controller->Move(moveVector * speed * host::Time::deltaTime());
   Log::Debug(host::str("Keeper jump ", jump.animName, " ", jump.animIdName, " ", jump.val));
 }
 
 void GoalKeeperBehaviour::pickUpStep() {
-  if (animator) animator->SetBool("Moving", false);
+  if (animator) animator->SetBool(kMovingParam, false);
   if (ball->owner) return;
   if (auto* body = ball->GetComponent<host::Rigidbody>()) body->setIsKinematic(true);
   ball->owner = &transform();
-  if (animator) animator->SetTrigger("PickUp");
+  if (animator) animator->SetTrigger(kPickUpParam);
 }
 
 void GoalKeeperBehaviour::AssignBall() {
@@ -119,7 +129,7 @@ void GoalKeeperBehaviour::AssignBall() {
 }
 
 void GoalKeeperBehaviour::StartThrowBall() {
-  if (animator) animator->SetTrigger("Throw");
+  if (animator) animator->SetTrigger(kThrowParam);
 }
 
 void GoalKeeperBehaviour::PlaceBall() {

@@ -7,6 +7,12 @@
 #include "modes/GoalKeeperPanelty.h"
 #include "modes/paneltyShootListener.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kLeftTriggerParam = host::Animator::StringToHash("LeftTrigger");
+const int kRightTriggerParam = host::Animator::StringToHash("RightTrigger");
+}  // namespace
+
 host::Ref<GoalKeeperJumperPanelty> GoalKeeperJumperPanelty::share;
 
 void GoalKeeperJumperPanelty::Start() {
@@ -21,8 +27,8 @@ void GoalKeeperJumperPanelty::ResetDive() {
   goalkeeperSaveAnimationCheck = false;
   isBallTriggered = false;
   if (GoalKeeperPanelty* k = goalKeeper.get(); k && k->animator) {
-    k->animator->ResetTrigger("LeftTrigger");
-    k->animator->ResetTrigger("RightTrigger");
+    k->animator->ResetTrigger(kLeftTriggerParam);
+    k->animator->ResetTrigger(kRightTriggerParam);
   }
 }
 
@@ -47,19 +53,19 @@ void GoalKeeperJumperPanelty::Update() {
     if (kicker && kicker->CompareTag("OponentTeam")) {
       // The own keeper dives to the side the player swiped, once: a dive already under way or
       // asked for is not asked for again, so no second dive is queued behind it.
-      bool diving = a && (a->GetCurrentAnimatorStateInfo().IsTag("Dive") || a->GetTrigger("LeftTrigger") ||
-                          a->GetTrigger("RightTrigger"));
+      bool diving = a && (a->GetCurrentAnimatorStateInfo().IsTag("Dive") || a->GetTrigger(kLeftTriggerParam) ||
+                          a->GetTrigger(kRightTriggerParam));
       if (a && !diving) {
-        if (referee->GoalkeeperDive.x < 0) a->SetTrigger("RightTrigger");
-        else if (referee->GoalkeeperDive.x > 0) a->SetTrigger("LeftTrigger");
+        if (referee->GoalkeeperDive.x < 0) a->SetTrigger(kRightTriggerParam);
+        else if (referee->GoalkeeperDive.x > 0) a->SetTrigger(kLeftTriggerParam);
       }
     } else if (!goalkeeperSaveAnimationCheck) {
       goalkeeperSaveAnimationCheck = true;
       if (referee->randomGoalkeeperJump < 0) {
-        if (a) a->SetTrigger("LeftTrigger");
+        if (a) a->SetTrigger(kLeftTriggerParam);
       } else if (referee->randomGoalkeeperJump > 0) {
         if (keeper->capsuleCollider) keeper->capsuleCollider->setDirection(0);
-        if (a) a->SetTrigger("RightTrigger");
+        if (a) a->SetTrigger(kRightTriggerParam);
       }
     }
     isBallTriggered = false;

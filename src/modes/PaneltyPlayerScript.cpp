@@ -21,6 +21,13 @@
 #include "state/GameStatsScript.h"
 #include "state/PrefKeys.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kActionParam = host::Animator::StringToHash("Action");
+const int kBlendParam = host::Animator::StringToHash("Blend");
+const int kSadParam = host::Animator::StringToHash("Sad");
+}  // namespace
+
 using host::Log;
 using host::str;
 using Mode = GameModeManager::GameMode;
@@ -121,7 +128,7 @@ void PaneltyPlayerScript::_eventShoot() {
   if (CompareTag("PlayerTeam1")) {
     float a = host::mathf::Clamp(barPosition * 7 / 20, 15.f, 25.f);
     float f = transform().forward().z;
-    if (animator && animator->GetBool("Action") && animator->GetFloat("Blend") == 0) {
+    if (animator && animator->GetBool(kActionParam) && animator->GetFloat(kBlendParam) == 0) {
       body->setVelocity({a * d.x, d.y, a * f});
     } else {
       Log::Debug("power shoot");
@@ -175,7 +182,7 @@ void PaneltyPlayerScript::wait() {
     } else {
       ++totalmisattemps;
       setSlot(referee->Score, Count, referee->fail);
-      if (kickerAnimator) kickerAnimator->SetTrigger("Sad");
+      if (kickerAnimator) kickerAnimator->SetTrigger(kSadParam);
       showFx(referee->LossFx, true);
       withSound(&SoundEffectManager::goodSaveSound);
       ++opponentSave;
@@ -201,7 +208,7 @@ void PaneltyPlayerScript::wait() {
       PaneltyGoal::OponentGoal = false;
     } else {
       setSlot(referee->ScoreOponent, slot, referee->fail);
-      if (kickerAnimator) kickerAnimator->SetTrigger("Sad");
+      if (kickerAnimator) kickerAnimator->SetTrigger(kSadParam);
       withSound(&SoundEffectManager::goodSaveSound);
       showFx(referee->LossFx, true);
       ++iSave;
@@ -241,7 +248,7 @@ void PaneltyPlayerScript::wait() {
     }
     if (referee->HideCanvas) referee->HideCanvas->SetActive(false);
   }
-  if (kickerAnimator) kickerAnimator->SetBool("Action", false);
+  if (kickerAnimator) kickerAnimator->SetBool(kActionParam, false);
   ball->owner = nullptr;
 }
 
@@ -330,6 +337,6 @@ void PaneltyPlayerScript::SadAnimation() {
   if (Count >= 0 && Count < static_cast<int>(referee->Score.size()) && referee->Score[Count])
     referee->Score[Count]->setColor(host::Color{1, 0, 0, 1});
   if (ball && ball->lastBallOwner)
-    if (auto* a = ball->lastBallOwner->GetComponent<host::Animator>()) a->SetTrigger("Sad");
+    if (auto* a = ball->lastBallOwner->GetComponent<host::Animator>()) a->SetTrigger(kSadParam);
   showFx(referee->LossFx, true);
 }

@@ -6,6 +6,12 @@
 #include "modes/TrainingManager.h"
 #include "modes/TrainingPlayer.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kIdleParam = host::Animator::StringToHash("Idle");
+const int kWinParam = host::Animator::StringToHash("Win");
+}  // namespace
+
 void TrainingAIPlayer::Awake() {
   animator = GetComponent<host::Animator>();
   initialPos = transform().position();
@@ -15,7 +21,7 @@ void TrainingAIPlayer::Awake() {
 
 void TrainingAIPlayer::SetInit() {
   transform().SetPositionAndRotation(initialPos, initrotation);
-  if (!isPassingPlayer && animator) animator->SetBool("Idle", false);
+  if (!isPassingPlayer && animator) animator->SetBool(kIdleParam, false);
 }
 
 void TrainingAIPlayer::Update() {
@@ -23,13 +29,13 @@ void TrainingAIPlayer::Update() {
   host::Animator* a = animator.get();
   if (!m || !a) return;
   if (!m->isOpen()) {
-    a->SetBool("Win", false);
-    a->SetBool("Idle", true);
+    a->SetBool(kWinParam, false);
+    a->SetBool(kIdleParam, true);
     return;
   }
   if (!isPassingPlayer) {
-    a->SetBool("Win", false);
-    a->SetBool("Idle", false);
+    a->SetBool(kWinParam, false);
+    a->SetBool(kIdleParam, false);
     return;
   }
   TrainingBall* ball = m->ball.get();
@@ -41,23 +47,23 @@ void TrainingAIPlayer::Update() {
     return;
   }
   float d = host::Vector3::Distance(transform().position(), at);
-  if (d < 5) a->SetBool("Idle", false);
+  if (d < 5) a->SetBool(kIdleParam, false);
   if (d > 1.5f) return;
-  a->SetBool("Idle", true);
+  a->SetBool(kIdleParam, true);
   ball->Stop();
   ball->owner = OwnerPoint;
   m->IncrementObjective();
   m->AttemptComplete(0.5f);
-  a->SetBool("Win", true);
+  a->SetBool(kWinParam, true);
   if (m->playerObject)
-    if (auto* p = m->playerObject->GetComponent<TrainingPlayer>(); p && p->my_animator) p->my_animator->SetBool("Win", true);
+    if (auto* p = m->playerObject->GetComponent<TrainingPlayer>(); p && p->my_animator) p->my_animator->SetBool(kWinParam, true);
 }
 
 void TrainingAIPlayer::OnTriggerEnter(host::Collider& other) {
   if (other.CompareTag("AIReset")) {
     transform().SetPositionAndRotation(initialPos, initrotation);
-    if (animator) animator->SetBool("Idle", false);
+    if (animator) animator->SetBool(kIdleParam, false);
   } else if (other.CompareTag("Player") && animator) {
-    animator->SetBool("Idle", true);
+    animator->SetBool(kIdleParam, true);
   }
 }

@@ -10,6 +10,12 @@
 #include "state/GameConstants.h"
 
 namespace {
+// Animator parameters by id, looked up once.
+const int kHitObjectParam = host::Animator::StringToHash("HitObject");
+const int kLoseParam = host::Animator::StringToHash("Lose");
+}  // namespace
+
+namespace {
 TrainingManager* run() { return TrainingManager::instance.get(); }
 TrainingPlayer* player() {
   TrainingManager* m = run();
@@ -102,6 +108,6 @@ void TrainingBall::OnCollisionEnter(const host::Collision& c) {
   m->AttemptFailed(0.5f);
   TrainingPlayer* p = player();
   if (!p || !p->my_animator) return;
-  if (s && s->playerCanMove) p->my_animator->SetTrigger("HitObject");
-  else p->my_animator->SetBool("Lose", true);
+  if (s && s->playerCanMove) p->my_animator->SetTrigger(kHitObjectParam);
+  else p->my_animator->SetBool(kLoseParam, true);
 }

@@ -15,6 +15,11 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kPlayParam = host::Animator::StringToHash("play");
+}  // namespace
+
 using host::Log;
 using Kind = MayhemLevel::MayhemType;
 using Mode = GameModeManager::GameMode;
@@ -126,7 +131,7 @@ void TrainingLevelMenu::showInstructionPopup() {
     // A locked card only shakes; the level chosen last stays what it was.
     int i = lvlno - 1;
     if (i >= 0 && i < static_cast<int>(trainingCards.size()) && trainingCards[i])
-      if (auto* a = trainingCards[i]->GetComponent<host::Animator>()) a->SetTrigger("play");
+      if (auto* a = trainingCards[i]->GetComponent<host::Animator>()) a->SetTrigger(kPlayParam);
     return;
   }
   const MayhemLevel* level = ChallengeLadder::at(currentLevelSelected);

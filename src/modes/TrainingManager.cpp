@@ -18,6 +18,12 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kWinParam = host::Animator::StringToHash("Win");
+const int kLoseParam = host::Animator::StringToHash("Lose");
+}  // namespace
+
 using host::Log;
 using host::str;
 using Status = TrainingUiManager::ChallengeFinalStatus;
@@ -129,8 +135,8 @@ void TrainingManager::ResetPlayer() {
 
   isIncremented = false;
   if (player && player->my_animator) {
-    player->my_animator->SetBool("Win", false);
-    player->my_animator->SetBool("Lose", false);
+    player->my_animator->SetBool(kWinParam, false);
+    player->my_animator->SetBool(kLoseParam, false);
   }
   if (TrainingBall* b = ball.get()) {
     b->owner = ballPoint;

@@ -11,6 +11,13 @@
 #include "modes/TrainingManager.h"
 
 namespace {
+// Animator parameters by id, looked up once.
+const int kWinParam = host::Animator::StringToHash("Win");
+const int kHitObjectParam = host::Animator::StringToHash("HitObject");
+const int kLoseParam = host::Animator::StringToHash("Lose");
+}  // namespace
+
+namespace {
 TrainingManager* run() { return TrainingManager::instance.get(); }
 }  // namespace
 
@@ -92,7 +99,7 @@ void TrainingPlayer::succeed() {
   if (!m || !m->isOpen()) return;
   m->IncrementObjective();
   m->AttemptComplete(0.5f);
-  if (my_animator) my_animator->SetBool("Win", true);
+  if (my_animator) my_animator->SetBool(kWinParam, true);
 }
 
 void TrainingPlayer::fail(bool hit) {
@@ -102,8 +109,8 @@ void TrainingPlayer::fail(bool hit) {
   m->AttemptFailed(0.5f);
   if (!my_animator) return;
   TrainingLevelSettings* s = m->currentLevelSettings.get();
-  if (hit && s && s->playerCanMove) my_animator->SetTrigger("HitObject");
-  else my_animator->SetBool("Lose", true);
+  if (hit && s && s->playerCanMove) my_animator->SetTrigger(kHitObjectParam);
+  else my_animator->SetBool(kLoseParam, true);
 }
 
 void TrainingPlayer::OnTriggerEnter(host::Collider& other) {
@@ -130,6 +137,6 @@ void TrainingPlayer::OnCollisionEnter(const host::Collision& c) {
     if (!m->isOpen()) return;
     m->IncrementAttempt();
     m->AttemptFailed(0.5f);
-    if (my_animator) my_animator->SetBool("Lose", true);
+    if (my_animator) my_animator->SetBool(kLoseParam, true);
   }
 }

@@ -21,6 +21,11 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kKTParam = host::Animator::StringToHash("KT");
+}  // namespace
+
 using host::Log;
 using host::str;
 using Status = TrainingUiManager::ChallengeFinalStatus;
@@ -111,7 +116,7 @@ void TrainingUiManager::Update() {
     isShooting = true;
     show(powerUIObject, false);
     if (SoundEffectManager* snd = sound()) snd->playKickSound();
-    if (p->my_animator) p->my_animator->SetTrigger("KT");
+    if (p->my_animator) p->my_animator->SetTrigger(kKTParam);
     hasPower = false;
   }
 }

@@ -23,6 +23,16 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kActionParam = host::Animator::StringToHash("Action");
+const int kRunningParam = host::Animator::StringToHash("Running");
+const int kCelebrationParam = host::Animator::StringToHash("Celebration");
+const int kFictionParam = host::Animator::StringToHash("fiction");
+const int kBlendValParam = host::Animator::StringToHash("BlendVal");
+const int kBlendParam = host::Animator::StringToHash("Blend");
+}  // namespace
+
 using host::Log;
 using host::str;
 using host::Vector3;
@@ -161,7 +171,7 @@ void paneltyShootListener::FixedUpdate() {
   BallInPaneltyScene* ball = sphere.get();
   if (isend || !ball) return;
   // Turn detector: the kick has been booked and the ball is free.
-  if (ball->lastBallOwner && !ball->owner && !(animator && animator->GetBool("Action"))) {
+  if (ball->lastBallOwner && !ball->owner && !(animator && animator->GetBool(kActionParam))) {
     if (isPenaltyOnlyChallenge()) {
       ball->lastBallOwner = opponentKicker;
     } else {
@@ -189,7 +199,7 @@ void paneltyShootListener::celebrate(host::Transform* corner, float endDelay) {
   Vector3 target = corner->position();
   target.y = t.position().y;
   if ((target - t.position()).sqrMagnitude() > 1e-6f) t.LookAt(target);
-  if (auto* a = scorer->GetComponent<host::Animator>()) a->SetBool("Running", true);
+  if (auto* a = scorer->GetComponent<host::Animator>()) a->SetBool(kRunningParam, true);
   t.setPosition(Vector3::MoveTowards(t.position(), target, 5 * host::Time::deltaTime()));
   if (!IsInvoking("playerCelebrationAniamation")) Invoke("playerCelebrationAniamation", endDelay);
 }
@@ -199,9 +209,9 @@ void paneltyShootListener::playerCelebrationAniamation() {
   host::GameObject* scorer = ball ? ball->lastBallOwner.get() : nullptr;
   if (scorer)
     if (auto* a = scorer->GetComponent<host::Animator>()) {
-      a->SetBool("Running", false);
+      a->SetBool(kRunningParam, false);
       if (checkCelebrationAnimation) {
-        a->SetTrigger("Celebration");
+        a->SetTrigger(kCelebrationParam);
         checkCelebrationAnimation = false;
       }
     }
@@ -232,7 +242,7 @@ void paneltyShootListener::kickButtonPressed() {
   ball->bShootButton = true;
   playAnimation("action", 0, 0);
   if (ball->owner)
-    if (auto* a = ball->owner->GetComponent<host::Animator>()) a->SetTrigger("fiction");
+    if (auto* a = ball->owner->GetComponent<host::Animator>()) a->SetTrigger(kFictionParam);
   paneltyCheck = true;
 }
 
@@ -336,12 +346,12 @@ void paneltyShootListener::playAnimation(const std::string& animName, float blen
   if (TutorialManager) TutorialManager->disablePanel();
   if (!animator) return;
   if (animName != "Action") {
-    animator->SetFloat("BlendVal", blendValue);
+    animator->SetFloat(kBlendValParam, blendValue);
     animator->SetBool(animName, true);
   } else {
-    animator->SetFloat("Blend", blendValue);
-    animator->SetTrigger("fiction");
-    animator->SetBool("Action", true);
+    animator->SetFloat(kBlendParam, blendValue);
+    animator->SetTrigger(kFictionParam);
+    animator->SetBool(kActionParam, true);
   }
 }
 

@@ -6,11 +6,20 @@
 #include "host/engine.h"
 #include "host/random.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kCelebParam = host::Animator::StringToHash("Celeb");
+const int kWalkParam = host::Animator::StringToHash("walk");
+const int kCelebrationsParam = host::Animator::StringToHash("Celebrations");
+const int kBlendParam = host::Animator::StringToHash("Blend");
+const int kRestParam = host::Animator::StringToHash("Rest");
+}  // namespace
+
 using host::Vector3;
 
 void EntrancePlayerManager::Start() {
   animator_ = GetComponent<host::Animator>();
-  if (animator_) animator_->SetFloat("Celeb", static_cast<float>(host::Random::Range(0, 4)));
+  if (animator_) animator_->SetFloat(kCelebParam, static_cast<float>(host::Random::Range(0, 4)));
 }
 
 void EntrancePlayerManager::Update() {
@@ -20,8 +29,8 @@ void EntrancePlayerManager::Update() {
   const float dt = host::Time::deltaTime();
   if (std::abs(p.z) < valZ) {
     if (animator_) {
-      animator_->SetBool("walk", true);
-      animator_->SetBool("Celebrations", true);
+      animator_->SetBool(kWalkParam, true);
+      animator_->SetBool(kCelebrationsParam, true);
     }
     auto face = [&t](const host::Ref<host::Transform>& gate) {
       if (!gate) return;
@@ -41,9 +50,9 @@ void EntrancePlayerManager::Update() {
     return;
   }
   if (animator_) {
-    animator_->SetFloat("Blend", static_cast<float>(host::Random::Range(0, 4)));
-    animator_->SetTrigger("Rest");
-    animator_->SetBool("Celebrations", false);
+    animator_->SetFloat(kBlendParam, static_cast<float>(host::Random::Range(0, 4)));
+    animator_->SetTrigger(kRestParam);
+    animator_->SetBool(kCelebrationsParam, false);
   }
   shouldUpdatePositions = false;
   t.setRotation(host::Quaternion::Euler(0, -90, 0));

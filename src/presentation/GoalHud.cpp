@@ -11,6 +11,11 @@
 #include "match/Ball.h"
 #include "match/CoreGame.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kGoalScoredParam = host::Animator::StringToHash("GoalScored");
+}  // namespace
+
 host::Ref<GoalHud> GoalHud::share;
 std::string GoalHud::teamName, GoalHud::flag, GoalHud::totalGoals;
 
@@ -48,7 +53,7 @@ void GoalHud::OnDisable() {
 }
 
 void GoalHud::goalEffect() {
-  if (Celebration) Celebration->SetTrigger("GoalScored");
+  if (Celebration) Celebration->SetTrigger(kGoalScoredParam);
 }
 
 GoalIndicator::GoalIndicator() {

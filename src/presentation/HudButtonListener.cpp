@@ -27,6 +27,11 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kSkipGoalScoredParam = host::Animator::StringToHash("SkipGoalScored");
+}  // namespace
+
 using Mode = GameModeManager::GameMode;
 
 host::Ref<HudButtonListener> HudButtonListener::share;
@@ -349,7 +354,7 @@ void HudButtonListener::SeeCurrentChallenge() {
 void HudButtonListener::skipCelebrationState() {
   if (MyGoalFX* fx = MyGoalFX::share.get()) fx->StopEffects();
   if (GoalHud* banner = GoalHud::share.get())
-    if (banner->Celebration) banner->Celebration->SetTrigger("SkipGoalScored");
+    if (banner->Celebration) banner->Celebration->SetTrigger(kSkipGoalScoredParam);
 }
 
 void HudButtonListener::showReplayButton() { Invoke("hideReplayButton", 7); }

@@ -6,6 +6,11 @@
 #include "host/engine.h"
 #include "host/log.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kBlendParam = host::Animator::StringToHash("Blend");
+}  // namespace
+
 PathFollower::PathFollower() {
   exposeMethod("ContinueMoving", [this](const host::MethodArg& a) {
     const float* d = std::get_if<float>(&a);
@@ -17,7 +22,7 @@ PathFollower::PathFollower() {
 void PathFollower::Start() { SetAIValues(); }
 
 void PathFollower::setBlend(float v) {
-  if (animator) animator->SetFloat("Blend", v);
+  if (animator) animator->SetFloat(kBlendParam, v);
 }
 
 void PathFollower::SetAIValues() {

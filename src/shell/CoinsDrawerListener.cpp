@@ -5,6 +5,11 @@
 #include "host/engine.h"
 #include "shell/InstantiateMenuManager.h"
 
+namespace {
+// Animator parameters by id, looked up once.
+const int kCloseParam = host::Animator::StringToHash("Close");
+}  // namespace
+
 host::Event<> CoinsDrawerListener::onDrawerClosedMethod;
 host::Event<> CoinsDrawerListener::onDrawerUpdateCoinsMethod;
 
@@ -22,7 +27,7 @@ void CoinsDrawerListener::OnEnable() {
   onDrawerClosedMethod.add(this, &CoinsDrawerListener::CloseDrawer);
   onDrawerUpdateCoinsMethod.add(this, &CoinsDrawerListener::RefreshCoins);
   RefreshCoins();
-  if (animator_CoinsDrawer) animator_CoinsDrawer->SetBool("Close", false);
+  if (animator_CoinsDrawer) animator_CoinsDrawer->SetBool(kCloseParam, false);
 }
 
 void CoinsDrawerListener::OnDisable() {
@@ -35,7 +40,7 @@ void CoinsDrawerListener::RefreshCoins() {
 }
 
 void CoinsDrawerListener::CloseDrawer() {
-  if (animator_CoinsDrawer) animator_CoinsDrawer->SetBool("Close", true);
+  if (animator_CoinsDrawer) animator_CoinsDrawer->SetBool(kCloseParam, true);
   host::Transform* parent = transform().parent();
   host::Destroy(parent ? &parent->gameObject() : &gameObject(), kCloseDelay);
 }

@@ -29,10 +29,11 @@ namespace host {
 
 class Animator;
 
+// The names are the controller's own (no copies): they read as long as the animator keeps it.
 struct AnimatorStateInfo {
-  std::string name;
-  std::string tag;
-  std::string layerName;
+  std::string_view name;
+  std::string_view tag;
+  std::string_view layerName;
   float length = 0;          // seconds of one pass at the state's speed
   float normalizedTime = 0;  // 1 per pass; keeps counting on loops and past the end
   float speed = 1;           // the state's speed

@@ -39,11 +39,11 @@ struct Receiver : Behaviour {
 };
 
 struct Logger : StateMachineBehaviour {
-  void OnStateEnter(Animator&, const AnimatorStateInfo& i, int) override { journal.push_back("enter " + i.name); }
+  void OnStateEnter(Animator&, const AnimatorStateInfo& i, int) override { journal.push_back("enter " + std::string(i.name)); }
   void OnStateUpdate(Animator&, const AnimatorStateInfo& i, int) override {
-    journal.push_back("update " + i.name + " " + formatFloat(i.normalizedTime));
+    journal.push_back("update " + std::string(i.name) + " " + formatFloat(i.normalizedTime));
   }
-  void OnStateExit(Animator&, const AnimatorStateInfo& i, int) override { journal.push_back("exit " + i.name); }
+  void OnStateExit(Animator&, const AnimatorStateInfo& i, int) override { journal.push_back("exit " + std::string(i.name)); }
 };
 
 struct PhaseLogger : StateMachineBehaviour {

@@ -19,7 +19,7 @@ namespace {
 std::vector<std::string> seen;
 
 struct EnterLogger : StateMachineBehaviour {
-  void OnStateEnter(Animator&, const AnimatorStateInfo& i, int) override { seen.push_back("enter " + i.name); }
+  void OnStateEnter(Animator&, const AnimatorStateInfo& i, int) override { seen.push_back("enter " + std::string(i.name)); }
 };
 
 struct Shooter : Behaviour {
