@@ -67,10 +67,11 @@ void BM_MatchFrame_OpenPlay_Console(benchmark::State& state) {
     state.SkipWithError("no match");
     return;
   }
-  // The pre-match panel's start (it begins the first recording), then the kick-off and a few
-  // seconds of play before measuring.
+  // The pre-match panel's start (it begins the first recording), then the kick-off (the first
+  // match's HUD shows its buttons one after another first) and a few seconds of play before measuring.
   if (auto start = app::findButton("StartButton"); start.widget) start.widget->Press();
-  runner.runFor(4);
+  for (int i = 0; i < 60 * 20 && game->state != CoreGame::PLAYING; ++i) runner.stepFrame();
+  runner.runFor(2);
   if (game->state != CoreGame::PLAYING) {
     state.SkipWithError("not in open play");
     return;
