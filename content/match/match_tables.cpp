@@ -14,12 +14,13 @@ Formation turned(const Formation& f) {
   for (size_t i = 0; i < f.size(); ++i) out[i] = {-f[i].x, -f[i].z};
   return out;
 }
-// The kick-off sets are mirrored across the centre line instead: the kicker always stands on the +x
-// side of the ball facing -x, so both strikers of each set stand on the -x side, where the kicker's
-// partner is in front of him in either half (the halves exchange the sets).
-Formation mirrored(const Formation& f) {
-  Formation out{};
-  for (size_t i = 0; i < f.size(); ++i) out[i] = {f[i].x, -f[i].z};
+// So is their kick-off set, but for the two strikers, who are mirrored across the centre line: the
+// kicker always stands on the +x side of the ball facing -x, so both strikers of each set stand on
+// the -x side, where the kicker's partner is in front of him in either half (the halves exchange the
+// sets).
+Formation turnedKickOff(const Formation& f) {
+  Formation out = turned(f);
+  for (size_t i = 0; i < 2; ++i) out[i] = {f[i].x, -f[i].z};
   return out;
 }
 
@@ -44,7 +45,7 @@ const std::vector<PositionSet>& positionSets() {
       {"Set1PlayerTeamPositions", kHomeOwn},
       {"Set1OppnentTeamPositions", turned(kHomeOwn)},
       {"KickOffPlayerTeamPositions", kKickOffOwn},
-      {"KickOffOppnentTeamPositions", mirrored(kKickOffOwn)},
+      {"KickOffOppnentTeamPositions", turnedKickOff(kKickOffOwn)},
       {"CornerKickPositionPlayers", kCornerOwn},
       {"CornerKickPositionOpponents", kCornerOpponent},
   };

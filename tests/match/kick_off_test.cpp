@@ -111,6 +111,30 @@ class OpponentKickOff : public MatchFixture {
 TEST_F(OpponentKickOff, ThePassGoesToThePartnerInTheFirstHalf) { passGoesToThePartner(0); }
 TEST_F(OpponentKickOff, ThePassGoesToThePartnerInTheSecondHalf) { passGoesToThePartner(2); }
 
+// Both sides line up for a kick-off in their own half, and everybody but the two strikers (who stand
+// by the ball) on the wing of his home spot, so nobody crosses the pitch once play starts.
+TEST_F(MatchController, KickOffSpotsAreOnEachFootballersOwnSide) {
+  for (int half : {0, 2}) {
+    SCOPED_TRACE(half ? "second half" : "first half");
+    loadMatch();
+    game->bFirstHalf = half;
+    game->SetInitialPositions();
+    game->SetKickOffPositions();
+    for (size_t i = 0; i < 10; ++i)
+      for (Player* p : {&own(i), &opp(i)}) {
+        const float ownEnd = p->isOwn() == (half == 0) ? 1.f : -1.f;  // the z sign of his goal
+        const Vector3 at = p->transform().position(), home = p->initialPosition;
+        EXPECT_GT(at.z * ownEnd, 0) << p->name() << " stands in his own half";
+        if (i >= 2) {
+          EXPECT_GT(at.x * home.x, 0) << p->name() << " stands on the wing of his home spot " << home.x;
+        }
+      }
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
+
 TEST_F(MatchController, WithoutAPairTheKickOffIsSkippedWithAnError) {
   loadMatch();
   frames(2);
