@@ -29,8 +29,9 @@ class AutoPlayer {
   // The opponents' ball this near the controlled footballer: a slide.
   static constexpr float kSlideDistance = 1.5f;
 
-  // A shoot-out's aims (screen pixels of the swipe), taken in turn, and the keeper's dive swipe.
-  static constexpr float kAimSwipe = 1500;
+  // A shoot-out's aims (screen pixels of the swipe), taken in turn, and the keeper's dive swipe. An
+  // aim of 300 sends the kick about 1.5 off centre, inside the post.
+  static constexpr float kAimSwipe = 300;
   static constexpr float kDiveSwipe = 300;
 
   // Runs before every frame.

@@ -383,3 +383,40 @@ TEST_F(ShootOut, KeeperSwipeIsMeasuredFromThePressOnTheKeeperPanel) {
   ASSERT_TRUE(until([] { return P::CountOponent == 1; }));
   EXPECT_EQ(P::OpponentGoal, 1);
 }
+
+// The own keeper against a kick about a metre to one side (the player's last aim, 300 pixels, sends
+// it there): a dive that way keeps it out, at any of the kicker's speeds; a dive the other way, or
+// none, lets it in.
+TEST_F(ShootOut, TheOwnKeeperSavesOnlyByDivingTheWayTheKickGoes) {
+  struct Case {
+    const char* what;
+    float aim, swipe;  // pixels; right positive
+    int r1, r2;        // the kicker's speed draws: 60/7 x r1/r2
+    bool saved;
+  };
+  const Case cases[] = {
+      {"to the player's right, a slow kick", 300, -300, 60, 25, true},
+      {"to the player's right", 300, -300, 65, 25, true},
+      {"to the player's right, the fastest kick", 300, -300, 69, 20, true},
+      {"to the player's left", -300, 300, 65, 25, true},
+      {"the wrong way", 300, 300, 65, 25, false},
+      {"no dive", 300, 0, 65, 25, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    start(Mode::PENALTY);
+    playerKick('G');
+    ASSERT_TRUE(until([&] { return active("KeeperPanel"); }));
+    drag("ShotPanel", c.aim);
+    if (c.swipe != 0) drag("KeeperPanel", c.swipe);
+    auto* a = host::FindWithTag("OponentTeam")->GetComponent<host::Animator>();
+    ASSERT_TRUE(until([&] { return a->currentStateName() == "kick"; }));
+    host::Random::scriptInts({c.r1, c.r2, 4, 3});  // an odd last draw: the kicker turns by the float
+    host::Random::scriptFloats({0, 0, 0, 0});
+    host::Log::clear();
+    ASSERT_TRUE(until([] { return P::CountOponent == 1; }));
+    EXPECT_EQ(P::OpponentGoal, c.saved ? 0 : 1);
+    EXPECT_EQ(host::Log::contains("Penalty ball touched by OwnKeeper"), c.saved);
+  }
+}
