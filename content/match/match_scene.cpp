@@ -42,9 +42,11 @@ using host::Vector3;
 using match::Box;
 using match::Spot;
 
-// Body of a footballer or keeper. Thin enough that an opponent's reach for a free ball (0.4 from
-// his feet to the ball's centre) is beyond where his body touches the ball.
-constexpr float kBodyRadius = 0.25f, kBodyHeight = 1.8f;
+// Body of a footballer. Broad enough that a slide, which starts 0.8 from the ball, and a defender in
+// a runner's path meet the ball he dribbles (body and ball touch at 0.56).
+constexpr float kBodyRadius = 0.45f, kBodyHeight = 1.8f;
+// A keeper's body stays thinner, so that a shot he does not dive for can pass him.
+constexpr float kKeeperBodyRadius = 0.25f;
 // The body stands this far above the ground, so that it is not in contact with it every step.
 constexpr float kGroundClearance = 0.03f;
 // The footballer's ball node: where the ball sits at its feet.
@@ -136,9 +138,9 @@ Ball& buildBall(Vector3 at) {
   return ball;
 }
 
-void addBody(GameObject& g) {
+void addBody(GameObject& g, float radius) {
   auto& capsule = g.AddComponent<host::CapsuleCollider>();
-  capsule.setRadius(kBodyRadius);
+  capsule.setRadius(radius);
   capsule.setHeight(kBodyHeight);
   capsule.setCenter({0, kBodyHeight / 2 + kGroundClearance, 0});
   host::attachBones(g, humanoidBones());
@@ -149,7 +151,7 @@ Player& buildFootballer(const std::string& name, bool own, int index, const Kit&
   g.setTag(own ? "PlayerTeam1" : "OponentTeam");
   g.transform().setRotation(Quaternion::Euler(0, own ? 180.f : 0.f, 0));
   (void)index;
-  addBody(g);
+  addBody(g, kBodyRadius);
   auto& anim = g.AddComponent<host::Animator>(animatorController(kFootballerController));
   anim.setApplyRootMotion(false);
   g.AddComponent<host::AudioSource>();
@@ -170,7 +172,7 @@ GameObject& buildKeeperBody(const char* name, const char* tag, float z) {
   GameObject& g = make(name);
   g.setTag(tag);
   g.transform().SetPositionAndRotation({0, 0, z}, Quaternion::Euler(0, z > 0 ? 180.f : 0.f, 0));
-  addBody(g);
+  addBody(g, kKeeperBodyRadius);
   g.AddComponent<host::Animator>();
   g.AddComponent<host::AudioSource>();
   return g;

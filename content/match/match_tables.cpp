@@ -27,9 +27,11 @@ Formation turnedKickOff(const Formation& f) {
 // The player's side in the first half (own goal at +z). 0 and 1 are the strikers, who take
 // the kick-off; then midfield left to right, then the back four. Footballers without the ball keep
 // within 3 of these spots, so the strikers wait in the other half for a pass and each line has
-// team-mates ahead of it.
-constexpr Formation kHomeOwn = {{{-7, -10}, {7, -10}, {-22, 10}, {-8, 12}, {8, 12}, {22, 10},
-                                 {-24, 32}, {-9, 36}, {9, 36}, {24, 32}}};
+// team-mates ahead of it. The wide midfielders wait high on the wings, near the corners of the other
+// side's box, where play runs out over the lines; the central midfielders and the centre-backs stand
+// either side of the middle, in the path of a run straight at their goal.
+constexpr Formation kHomeOwn = {{{-7, -10}, {7, -10}, {-26, -32}, {-3, 12}, {3, 12}, {26, -32},
+                                 {-24, 32}, {-2, 40}, {2, 40}, {24, 32}}};
 constexpr Formation kKickOffOwn = {{{-3, 2}, {-5, 3}, {-20, 11}, {-8, 12}, {8, 12}, {20, 11},
                                     {-24, 28}, {-9, 32}, {9, 32}, {24, 28}}};
 // An own corner at the far end: attackers in and around the box.

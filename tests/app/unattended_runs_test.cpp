@@ -63,12 +63,12 @@ bool has(const std::string& out, const char* line) { return out.find(line) != st
 
 }  // namespace
 
-// Seed 3 scores early; seed 27 plays the half out with a corner in it; seed 1037 has a throw-in before
-// half time (the ball seldom crosses a touch line). Should play change so that
-// they no longer do, choose other seeds: the log of each run says what it showed.
+// Seed 1 scores early; seed 6 plays the half out with a corner or goal kick and a throw-in in it (the
+// ball seldom crosses a touch line). Should play change so that they no longer do, choose other
+// seeds: the log of each run says what it showed.
 TEST(UnattendedRun, AGoalARestartAndTheWhistleWithoutAnError) {
   bool goal = false, restart = false, whistle = false, throwIn = false;
-  for (int seed : {3, 27, 1037}) {
+  for (int seed : {1, 6}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     int status = 0;
     const std::string out = play(seed, status);
