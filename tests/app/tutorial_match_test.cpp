@@ -36,7 +36,9 @@ class TutorialMatch : public ::testing::Test {
  protected:
   testutil::TempDir dir;
   std::string play(const std::string& script, int& status) {
-    return testutil::runScript(dir.path, "--fast --seed 1 --autoplay", script, status);
+    // Seed 13: the automatic player shoots once before the tutorial is over, so its last prompts come
+    // once (a second shot in time shows them again, and the scripts close them once).
+    return testutil::runScript(dir.path, "--fast --seed 13 --autoplay", script, status);
   }
   static void expectInOrder(const std::string& out, std::vector<std::string> parts) {
     size_t at = 0;

@@ -191,7 +191,7 @@ TEST_F(WholeMatch, EightSeedsFromHomeToHomeAndOneSeedTwice) {
 // refill and the doubled prize; then a league match given up from pause, which is a loss, and its
 // restart for coins. Every change is a ledger line; together they make the stored balance.
 TEST_F(WholeMatch, TheCoinLedgerAccountsForASession) {
-  const Played r = play("--seed 2 --autoplay --ads grant --seconds 3600",
+  const Played r = play("--seed 4 --autoplay --ads grant --seconds 3600",
                         "until QUICK MATCH 30\n"
                         "click QuickMatchButton\n"
                         "until KICK OFF 10\n"
@@ -243,7 +243,7 @@ TEST_F(WholeMatch, TheCoinLedgerAccountsForASession) {
                         "quit\n");
   ASSERT_EQ(r.status, 0) << r.err;
   const Score s = fullTime(r.out);
-  ASSERT_GT(s.own, s.other) << "seed 2 wins its quick match with ads granted; pick a seed that does";
+  ASSERT_GT(s.own, s.other) << "seed 4 wins its quick match with ads granted; pick a seed that does";
   EXPECT_TRUE(has(r.out, "click SummaryMenu/ReFillsprintBar"));
   EXPECT_TRUE(has(r.out, "click CollectCoins/DoubleCoinsButton"));
 
