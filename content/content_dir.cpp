@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "host/localization.h"
+
 namespace content {
 
 std::string& contentDirOverride() {
@@ -15,6 +17,10 @@ std::string contentDir() {
   return FOOTBALL_CONTENT_DIR;
 }
 
-void setContentDir(std::string dir) { contentDirOverride() = std::move(dir); }
+// The localisation tables are data files too.
+void setContentDir(std::string dir) {
+  host::LocalizationManager::setFolder(dir.empty() ? std::string() : dir + "/localization");
+  contentDirOverride() = std::move(dir);
+}
 
 }  // namespace content

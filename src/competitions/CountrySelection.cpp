@@ -4,6 +4,7 @@
 #include "host/animation/animator.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "host/services/analytics.h"
 #include "host/localization.h"
 #include "host/ui/image.h"
@@ -132,7 +133,7 @@ void CountrySelection::LoadFromXml() {
   SquadFile::Names names;
   for (size_t i = 0; i < names.size(); ++i) names[i] = playerNameLabels[i] ? playerNameLabels[i]->text() : playerNames[i];
   if (host::XmlStatus st = SquadFile::read(teamName, names); !st) {
-    Log::Warning(str("Squad of ", teamName, " not read: ", st.message));
+    Log::Warning(str("Squad of ", host::quoted(teamName), " not read: ", st.message));
     return;
   }
   for (size_t i = 0; i < names.size(); ++i) {

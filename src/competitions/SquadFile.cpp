@@ -5,6 +5,7 @@
 #include "host/files.h"
 #include "host/log.h"
 #include "host/scene.h"
+#include "host/text_escape.h"
 
 namespace SquadFile {
 
@@ -42,15 +43,18 @@ std::string builtInSquad(std::string_view teamName) {
   return text ? text->text : std::string();
 }
 
+constexpr std::string_view kExtension = ".xml";
+
 bool isSafeName(std::string_view teamName) {
-  return !teamName.empty() && teamName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+  return !teamName.empty() && teamName.size() + kExtension.size() <= host::Files::kMaxNameBytes &&
+         teamName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
          teamName.find("..") == std::string_view::npos;
 }
 
 std::string pathFor(std::string_view teamName) {
   std::string name = "/";
   name += teamName;
-  name += ".xml";
+  name += kExtension;
   return host::Files::pathFor(name);
 }
 
@@ -58,7 +62,7 @@ bool exists(std::string_view teamName) { return isSafeName(teamName) && host::Fi
 
 namespace {
 void refuse(std::string_view teamName) {
-  host::Log::Warning(host::str("Squad file refused for the team name \"", teamName, "\""));
+  host::Log::Warning(host::str("Squad file refused for the team name ", host::quoted(teamName)));
 }
 }  // namespace
 
@@ -75,7 +79,7 @@ bool seedIfMissing(std::string_view teamName, std::string_view text) {
 host::XmlStatus read(std::string_view teamName, Names& names) {
   if (!isSafeName(teamName)) {
     refuse(teamName);
-    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name \"", teamName, "\"")};
+    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name ", host::quoted(teamName))};
   }
   host::XmlDocument doc;
   if (host::XmlStatus st = doc.load(pathFor(teamName)); !st) return st;
@@ -105,7 +109,7 @@ host::XmlStatus rename(std::string_view teamName, std::string_view letter, std::
     return {host::XmlErrorKind::Malformed, "\"" + std::string(letter) + "\" is not a squad place"};
   if (!isSafeName(teamName)) {
     refuse(teamName);
-    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name \"", teamName, "\"")};
+    return {host::XmlErrorKind::FileNotFound, host::str("no squad file for the team name ", host::quoted(teamName))};
   }
   const std::string path = pathFor(teamName);
   if (!host::Files::Exists(path)) return {host::XmlErrorKind::FileNotFound, path + " does not exist"};

@@ -22,7 +22,8 @@ int squadTextNumber(std::string_view teamName);
 // without blanks. Empty when no such asset is installed.
 std::string builtInSquad(std::string_view teamName);
 
-// A team name can name a file in the data folder: not empty, no "/", "\", NUL or "..".
+// A team name can name a file in the data folder: not empty, no "/", "\", NUL or "..", and short enough that
+// the name with ".xml" is a file name (Files::kMaxNameBytes).
 bool isSafeName(std::string_view teamName);
 std::string pathFor(std::string_view teamName);
 bool exists(std::string_view teamName);

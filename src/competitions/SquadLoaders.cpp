@@ -3,6 +3,7 @@
 #include "competitions/CountrySelection.h"
 #include "competitions/TeamFlagSelection.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -17,7 +18,7 @@ const SquadFile::Names kPlaceholderOpponents = {"Keeper",     "Right Back", "Cen
 void loadInto(const std::string& teamName, std::string& text, SquadFile::Names& names) {
   text = SquadFile::builtInSquad(teamName);
   if (host::XmlStatus st = SquadFile::load(teamName, names); !st)
-    host::Log::Debug(host::str("Squad of ", teamName, " not read: ", st.message));
+    host::Log::Debug(host::str("Squad of ", host::quoted(teamName), " not read: ", st.message));
 }
 }  // namespace
 

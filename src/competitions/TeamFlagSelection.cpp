@@ -5,6 +5,7 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "host/ui/rect_transform.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/InstantiateMenuManager.h"
@@ -29,7 +30,7 @@ TeamFlagSelection::TeamFlagSelection() {
 
 void TeamFlagSelection::loadSquadOf(const std::string& name) {
   if (host::XmlStatus st = SquadFile::load(name, playerNames); !st)
-    host::Log::Warning(host::str("Squad of ", name, " not read: ", st.message));
+    host::Log::Warning(host::str("Squad of ", host::quoted(name), " not read: ", st.message));
 }
 
 void TeamFlagSelection::Start() {

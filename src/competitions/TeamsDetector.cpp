@@ -7,6 +7,7 @@
 #include "competitions/SquadFile.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "host/random.h"
 #include "host/services/analytics.h"
 #include "host/ui/image.h"
@@ -197,7 +198,7 @@ void TeamsDetector::LoadFromXml() {
   SquadFile::Names names = CountrySelection::playerNames;
   if (!SquadFile::exists(ControllerScript::team1Name)) return;
   if (host::XmlStatus st = SquadFile::read(ControllerScript::team1Name, names); !st) {
-    Log::Warning(str("Squad of ", ControllerScript::team1Name, " not read: ", st.message));
+    Log::Warning(str("Squad of ", host::quoted(ControllerScript::team1Name), " not read: ", st.message));
     return;
   }
   CountrySelection::playerNames = names;

@@ -4,6 +4,7 @@
 #include "host/engine.h"
 #include "host/localization.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "services/AdConstants.h"
 #include "shell/Screens.h"
 #include "state/ControllerScript.h"
@@ -66,7 +67,7 @@ void UiPlayerNameListMenu::readPlayerSquad() {
         playerNames[i] = playerNameLabels[i] ? playerNameLabels[i]->text() : names[i];
       }
     } else {
-      Log::Warning(str("Squad of ", teamName, " not read: ", st.message));
+      Log::Warning(str("Squad of ", host::quoted(teamName), " not read: ", st.message));
     }
   }
   for (size_t i = 0; i < playerNames.size(); ++i) {
@@ -80,7 +81,7 @@ void UiPlayerNameListMenu::readOpponentSquad() {
   if (!SquadFile::exists(oppTeamName)) return;
   SquadFile::Names names = opponentPlayerNames;
   if (host::XmlStatus st = SquadFile::read(oppTeamName, names); !st) {
-    Log::Warning(str("Squad of ", oppTeamName, " not read: ", st.message));
+    Log::Warning(str("Squad of ", host::quoted(oppTeamName), " not read: ", st.message));
     return;
   }
   for (size_t i = 0; i < names.size(); ++i) {

@@ -1,6 +1,7 @@
 // The application's private data folder and whole-file reads and writes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -12,6 +13,8 @@ namespace host {
 
 class Files {
  public:
+  // The longest name (in bytes) of a file in a folder; a longer one cannot be created.
+  static constexpr size_t kMaxNameBytes = 255;
   // The private data folder ("--data-dir", default under the user's XDG data home). Created on demand.
   static const std::string& dataPath();
   static void setDataPath(std::string dir);

@@ -42,10 +42,11 @@ std::string unescape(std::string_view text) {
   return out;
 }
 
+// A file's terms; a file that cannot give its language is warned about once.
 LocalizationManager::Table parseTable(const std::string& text, const std::string& file) {
   LocalizationManager::Table table;
   size_t pos = 0;
-  int lineNo = 0;
+  int lineNo = 0, skipped = 0, firstSkipped = 0;
   while (pos <= text.size()) {
     size_t eol = text.find('\n', pos);
     std::string_view line(text.data() + pos, (eol == std::string::npos ? text.size() : eol) - pos);
@@ -55,11 +56,16 @@ LocalizationManager::Table parseTable(const std::string& text, const std::string
     if (line.empty() || line.front() == '#') continue;
     size_t tab = line.find('\t');
     if (tab == std::string_view::npos) {
-      Log::Warning(str("Localisation file ", file, " line ", lineNo, ": no tab; line skipped"));
+      if (!skipped++) firstSkipped = lineNo;
       continue;
     }
     table.insert_or_assign(unescape(line.substr(0, tab)), unescape(line.substr(tab + 1)));
   }
+  if (table.empty())
+    Log::Warning(str("The localisation file ", file, " holds no terms; its language is left out"));
+  else if (skipped)
+    Log::Warning(str("Localisation file ", file, " line ", firstSkipped, ": no tab; ", skipped,
+                     skipped == 1 ? " line" : " lines", " without a tab skipped"));
   return table;
 }
 
@@ -72,7 +78,8 @@ void ensureLoaded() {
   std::vector<std::filesystem::path> files;
   for (auto& e : std::filesystem::directory_iterator(dir, ec))
     if (e.path().extension() == ".tsv") files.push_back(e.path());
-  if (ec) Log::Warning(str("No localisation folder at ", dir));
+  if (ec) Log::Warning(str("No localisation folder at ", dir, "; texts show their terms"));
+  else if (files.empty()) Log::Warning(str("No localisation table in ", dir, "; texts show their terms"));
   for (auto& f : files) {
     auto text = Files::ReadText(f.string());
     if (!text) {
@@ -80,7 +87,9 @@ void ensureLoaded() {
       continue;
     }
     std::string name = f.stem().string();
-    if (!s.languages.count(name)) s.languages.emplace(name, parseTable(*text, f.string()));
+    if (s.languages.count(name)) continue;
+    auto table = parseTable(*text, f.string());
+    if (!table.empty()) s.languages.emplace(name, std::move(table));
   }
 }
 

@@ -1,6 +1,6 @@
 #include "host/prefs.h"
 
-#include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -31,6 +31,7 @@ struct PrefsState {
   bool withheldLogged = false;
   int transactions = 0;       // open Transaction scopes
   bool saveAsked = false;     // a Save asked for inside them
+  std::vector<std::function<void()>> afterCommit;  // to run when the outermost one has saved
   std::set<std::string, std::less<>> mistyped;  // keys already warned about
 };
 PrefsState& state() {
@@ -139,17 +140,20 @@ std::string parseEntry(std::string_view line, std::map<std::string, Value, std::
   const std::string named = " for " + quoted(*key);
   std::string valueText(line.substr(t2 + 1));
   Value v;
+  // Numbers as Save writes them: no blanks, no "+", nothing after the digits.
+  const char* first = valueText.data();
+  const char* last = first + valueText.size();
   if (type == "i") {
-    char* end = nullptr;
-    errno = 0;
-    long long n = std::strtoll(valueText.c_str(), &end, 10);
-    if (valueText.empty() || *end) return "bad integer" + named;
-    if (errno || n < INT_MIN || n > INT_MAX) return "integer out of range" + named;
+    long long n = 0;
+    auto [end, ec] = std::from_chars(first, last, n);
+    if (ec == std::errc::result_out_of_range) return "integer out of range" + named;
+    if (valueText.empty() || ec != std::errc() || end != last) return "bad integer" + named;
+    if (n < INT_MIN || n > INT_MAX) return "integer out of range" + named;
     v = static_cast<int>(n);
   } else if (type == "f") {
-    char* end = nullptr;
-    float f = std::strtof(valueText.c_str(), &end);
-    if (valueText.empty() || *end) return "bad number" + named;
+    float f = 0;
+    auto [end, ec] = std::from_chars(first, last, f);
+    if (valueText.empty() || ec != std::errc() || end != last) return "bad number" + named;
     if (std::isnan(f)) return "not a number" + named;
     v = f;
   } else if (type == "s") {
@@ -325,12 +329,23 @@ Prefs::Transaction::Transaction() { ++state().transactions; }
 
 Prefs::Transaction::~Transaction() {
   auto& s = state();
-  if (--s.transactions > 0 || !s.saveAsked) return;
-  s.saveAsked = false;
-  Save();
+  if (--s.transactions > 0) return;
+  if (s.saveAsked) {
+    s.saveAsked = false;
+    Save();
+  }
+  auto pending = std::move(s.afterCommit);
+  s.afterCommit.clear();
+  for (auto& fn : pending) fn();
 }
 
 bool Prefs::inTransaction() { return state().transactions > 0; }
+
+void Prefs::afterCommit(std::function<void()> fn) {
+  auto& s = state();
+  if (s.transactions > 0) s.afterCommit.push_back(std::move(fn));
+  else if (fn) fn();
+}
 
 void Prefs::Open(const std::string& filePath) {
   auto& s = state();

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ class Prefs {
     Transaction& operator=(const Transaction&) = delete;
   };
   static bool inTransaction();
+  // Runs fn once what is written so far has been saved: now outside a transaction (the caller has saved),
+  // when the outermost transaction ends inside one. A run killed before the save never runs it.
+  static void afterCommit(std::function<void()> fn);
 
   // Binds the store to a file and loads it (see above); removes the temporary files killed saves left in
   // its folder. Values held before are replaced by the file's.

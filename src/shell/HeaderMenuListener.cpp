@@ -6,6 +6,7 @@
 #include "competitions/SquadFile.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/text_escape.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "shell/AlertDialogManager.h"
@@ -197,7 +198,7 @@ void HeaderMenuListener::AlertDialogConfirmedButtonClicked() {
   xmlContentPlayer = SquadFile::builtInSquad(name);
   GameConstants::saveMySelectedTeam(name);
   if (host::XmlStatus st = SquadFile::load(name, CountrySelection::playerNames); !st)
-    host::Log::Warning(host::str("Squad of ", name, " not read: ", st.message));
+    host::Log::Warning(host::str("Squad of ", host::quoted(name), " not read: ", st.message));
   GameConstants::wcQuitAndResetStaticVariables();
   updateCoins();
   AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this,

@@ -28,7 +28,10 @@ bool CoinLedger::change(int delta, std::string_view reason) {
   if (delta == 0) return true;
   host::Prefs::SetInt(keys::COINS, static_cast<int>(next));
   host::Prefs::Save();
-  host::Log::Debug(host::str("coins ", delta > 0 ? "+" : "", delta, " ", reason, " -> ", next));
+  // Logged once stored: a killed run's log may miss its last change, never show one the store lacks.
+  host::Prefs::afterCommit([line = host::str("coins ", delta > 0 ? "+" : "", delta, " ", reason, " -> ", next)] {
+    host::Log::Debug(line);
+  });
   return true;
 }
 

@@ -14,7 +14,8 @@ class CoinLedger {
 
   // The stored balance; a negative one (a damaged store) counts as 0.
   static int balance();
-  // Stores balance + delta and saves, writing one debug line such as "coins +40 match prize -> 90".
+  // Stores balance + delta and saves, writing one debug line such as "coins +40 match prize -> 90" once
+  // saved (after the transaction's save, inside one).
   // A change that would leave the balance below 0 is refused: nothing is stored, a warning is
   // written and the result is false. A balance beyond the integer range stops at its end.
   static bool change(int delta, std::string_view reason);

@@ -682,3 +682,37 @@ TEST_F(Binary, TheProgressScreenShowsTheStoredCareer) {
                         "  text \"3\"\n", "  text \"4\"\n", "  text \"75%\"\n", "  text \"11\"\n", "  text \"2/7\"\n"});
   EXPECT_FALSE(has(r.out, "76%"));
 }
+
+// A content folder whose files are missing, empty, cut or junk: the run goes on, and each file the game looks
+// for and cannot use is warned about once.
+TEST_F(Binary, AContentFolderWithUnreadableFilesWarnsOncePerFile) {
+  const fs::path content = dir / "content";
+  fs::create_directories(content / "animation");
+  RunResult empty = script("until QUICK MATCH 30\n", {"--content-dir", content.string()}, {});
+  EXPECT_EQ(empty.status, 0) << empty.err << empty.out;
+  const std::string noFolder = "No localisation folder at " + (content / "localization").string();
+  size_t warned = 0;
+  for (size_t at = empty.out.find(noFolder); at != std::string::npos; at = empty.out.find(noFolder, at + 1)) ++warned;
+  EXPECT_EQ(warned, 1u) << empty.out;
+
+  fs::create_directories(content / "localization");
+  writeFile(content / "localization" / "English.tsv", std::string("\x7f\x45\x4c\x46 junk\n\x01\x02\x03\n", 14));
+  writeFile(content / "localization" / "French.tsv", "");
+  writeFile(content / "localization" / "Spanish.tsv", "PLAY\tJUGAR\nQUICK MATCH\tPARTIDO R");  // cut short
+  writeFile(content / "localization" / "German.tsv", "PLAY\tSPIELEN\nQUICK MAT");
+  writeFile(content / "animation" / "Footballer.controller", "junk");
+  RunResult broken = script("wait 3\n", {"--content-dir", content.string()}, {"--scene", "Football_Match"});
+  EXPECT_EQ(broken.status, 0) << broken.err << broken.out;
+  auto once = [&](const std::string& line) {
+    size_t n = 0;
+    for (size_t at = broken.out.find(line); at != std::string::npos; at = broken.out.find(line, at + 1)) ++n;
+    EXPECT_EQ(n, 1u) << line << "\n" << broken.out.substr(0, 3000);
+  };
+  const fs::path loc = content / "localization";
+  once("The localisation file " + (loc / "English.tsv").string() + " holds no terms");
+  once("The localisation file " + (loc / "French.tsv").string() + " holds no terms");
+  once("Localisation file " + (loc / "German.tsv").string() + " line 2: no tab; 1 line without a tab skipped");
+  EXPECT_FALSE(has(broken.out, (loc / "Spanish.tsv").string())) << "a table cut after a tab reads whole lines";
+  once("Animator controller " + (content / "animation" / "Footballer.controller").string());
+  once("Animation data " + (content / "animation" / "GoalKeeper.controller").string() + " could not be read");
+}

@@ -104,7 +104,8 @@ std::string show(const Owned& o) {
 }  // namespace
 
 // Ten rewarded videos of 20 coins, stadium 1 for 200 and a squad player's speed step for 40: a kill at any save
-// leaves one of the states the run passes through, in the order it passes them, and the next start keeps it.
+// leaves one of the states the run passes through, in the order it passes them, and the next start keeps it. The
+// log's coin lines are at most one change behind the store.
 TEST(KilledRuns, APurchaseRunKilledAtEverySaveKeepsAStateItPassedThrough) {
   std::vector<Owned> states;
   for (int ads = 0; ads <= 10; ++ads) states.push_back({50 + 20 * ads, 0, "30"});
@@ -128,6 +129,7 @@ TEST(KilledRuns, APurchaseRunKilledAtEverySaveKeepsAStateItPassedThrough) {
     const fs::path dir = seeded(fs::path(tmp.path) / std::to_string(k), "");
     const KilledRun r = runKilledAt(dir, kAds, purchaseScript(), k);
     const Owned left = ownedAt(dir / "data");
+    const int logged = static_cast<int>(countOf(testutil::fileText(dir / "data" / "football.log"), "debug: coins "));
     int status = 0;
     const std::string boot = testutil::runScript(dir, "--fast", "until QUICK MATCH 30\nquit\n", status, "boot.txt");
     const Owned after = ownedAt(dir / "data");
@@ -136,7 +138,10 @@ TEST(KilledRuns, APurchaseRunKilledAtEverySaveKeepsAStateItPassedThrough) {
     if (!r.killed()) why.push_back("kill " + std::to_string(k) + ": not killed: " + r.out);
     else if (at == states.end()) why.push_back("kill " + std::to_string(k) + " left " + show(left));
     else if (status != 0 || !(after == left)) why.push_back("kill " + std::to_string(k) + ": the start changed it: " + boot);
-    else reached[static_cast<size_t>(k)] = static_cast<int>(at - states.begin());
+    // Each state is one coin change more; the log may lack the last one, never hold one the store lacks.
+    else if (const int i = static_cast<int>(at - states.begin()); logged != i && logged != i - 1)
+      why.push_back("kill " + std::to_string(k) + ": " + std::to_string(logged) + " coin lines logged at " + show(left));
+    else reached[static_cast<size_t>(k)] = i;
   });
   for (const auto& w : why) ADD_FAILURE() << w;
   for (int k = 2; k <= writes; ++k)

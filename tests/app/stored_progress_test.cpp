@@ -68,6 +68,13 @@ TEST_F(StoredProgress, CountersAtTheMaximumAndOddValuesStillBoot) {
   ChildProcess text(fast(), dir.path);
   ASSERT_EQ(run(text, "wait 15\n"), 0) << text.err();
   EXPECT_TRUE(has(text.out(), "The stored value of \"COINS_KEY\" is text, not an integer")) << text.out();
+
+  // A team name no file name can hold is refused like any other name that cannot be a file's.
+  store("s\tmySelectedTeam\t" + std::string(60000, 'A') + "\n");
+  ChildProcess longName(fast(), dir.path);
+  ASSERT_EQ(run(longName, "until QUICK MATCH 30\nclick QuickMatchButton\nuntil KICK OFF 10\n"), 0)
+      << longName.err() << longName.out().substr(0, 2000);
+  EXPECT_TRUE(has(longName.out(), "Squad file refused for the team name \"AAAA")) << longName.out().substr(0, 2000);
 }
 
 // A store that cannot be read is left as it is; the run goes on from the defaults and ends saying that it

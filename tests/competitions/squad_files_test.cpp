@@ -14,9 +14,10 @@ struct SquadFiles : MenusFixture {};
 
 TEST_F(SquadFiles, UnsafeTeamNamesWriteAndReadNothing) {
   const std::string parent = std::filesystem::path(dir.path).parent_path().string();
+  // 252 bytes and ".xml" are one byte more than a file name may have.
   for (std::string name : {std::string("../../x"), std::string("a/b"), std::string("a\\b"), std::string(".."),
-                           std::string(), std::string("x\0y", 3)}) {
-    SCOPED_TRACE(name);
+                           std::string(), std::string("x\0y", 3), std::string(252, 'A'), std::string(60000, 'A')}) {
+    SCOPED_TRACE(name.substr(0, 16));
     host::Log::clear();
     EXPECT_FALSE(SquadFile::isSafeName(name));
     EXPECT_FALSE(SquadFile::seedIfMissing(name, "<Player><a>X</a></Player>"));
@@ -27,6 +28,7 @@ TEST_F(SquadFiles, UnsafeTeamNamesWriteAndReadNothing) {
     EXPECT_TRUE(host::Log::contains("Squad file refused"));
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.path));
+  EXPECT_TRUE(SquadFile::isSafeName(std::string(251, 'A'))) << "the longest name that still names a file";
   EXPECT_FALSE(std::filesystem::exists(parent + "/x.xml"));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(parent).parent_path() / "x.xml"));
 }

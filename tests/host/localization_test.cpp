@@ -34,7 +34,7 @@ TEST_F(LocalizationTest, LoadsTablesFromTheFolder) {
   Log::clear();
   LocalizationManager::setFolder(dir.path);
   EXPECT_EQ(LocalizationManager::GetAllLanguages(), std::vector<std::string>{"German"});
-  EXPECT_TRUE(Log::contains("line 5: no tab"));
+  EXPECT_TRUE(Log::contains("line 5: no tab; 1 line without a tab skipped"));
   ASSERT_TRUE(LocalizationManager::SetCurrentLanguage("German"));
   EXPECT_EQ(LocalizationManager::GetTranslation("PASS"), "Pass");
   EXPECT_EQ(LocalizationManager::GetTranslation("Two\tparts"), "line\none\\");

@@ -126,10 +126,12 @@ TEST_F(PrefsTest, ATransactionLandsInOneSave) {
   Prefs::Save();
   const auto before = Files::ReadText(path);
   const int writes = Files::durableWrites();
+  int savedWhenLogged = -1;
   {
     Prefs::Transaction purchase;
     Prefs::SetInt("COINS_KEY", 50);
     Prefs::Save();
+    Prefs::afterCommit([&] { savedWhenLogged = Files::durableWrites(); });
     {
       Prefs::Transaction grant;
       EXPECT_TRUE(Prefs::inTransaction());
@@ -141,6 +143,7 @@ TEST_F(PrefsTest, ATransactionLandsInOneSave) {
   }
   EXPECT_FALSE(Prefs::inTransaction());
   EXPECT_EQ(Files::durableWrites(), writes + 1);
+  EXPECT_EQ(savedWhenLogged, writes + 1) << "what waits for the commit runs after its save";
   EXPECT_FALSE(Prefs::dirty());
   reopen();
   EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 50);
@@ -229,6 +232,9 @@ TEST_F(PrefsTest, StoreFilesKeepEveryGoodEntry) {
       {"integer out of range", text(h + "i\tLevel\t99999999999\n" + good + "end\n"), true, CopiedAside,
        "line 2: integer out of range for \"Level\"; the entry is dropped"},
       {"bad integer", text(h + good + "i\tLevel\t5x\nend\n"), true, CopiedAside, "bad integer for \"Level\""},
+      {"integer with a blank and a plus", text(h + good + "i\tLevel\t +7\nend\n"), true, CopiedAside,
+       "line 4: bad integer for \"Level\""},
+      {"number with a plus", text(h + good + "f\tLevel\t+1.5\nend\n"), true, CopiedAside, "bad number for \"Level\""},
       {"unknown type from a newer version", text(h + "b\tflag\t1\n" + good + "end\n"), true, CopiedAside,
        "unknown type \"b\" for \"flag\""},
       {"NaN", text(h + good + "f\tSpeed\tnan\nend\n"), true, CopiedAside, "not a number for \"Speed\""},
