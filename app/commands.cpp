@@ -81,7 +81,9 @@ std::string keyList() {
 CommandResult parseCommand(std::string_view line) {
   line = trim(line);
   if (line.empty() || line.front() == '#') return {};
-  auto [word, rest] = splitFirst(line);
+  // Plain names, not a structured binding: the lambdas below capture them, which not every compiler takes.
+  const auto split = splitFirst(line);
+  const std::string_view word = split.first, rest = split.second;
   auto fail = [](std::string msg) { return CommandResult{std::nullopt, std::move(msg)}; };
   auto make = [](CommandKind k) {
     Command c;

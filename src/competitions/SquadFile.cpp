@@ -83,14 +83,7 @@ host::XmlStatus read(std::string_view teamName, Names& names) {
   }
   host::XmlDocument doc;
   if (host::XmlStatus st = doc.load(pathFor(teamName)); !st) return st;
-  Names out = names;
-  for (const host::XmlNode& player : doc.getElementsByTagName("Player"))
-    for (const host::XmlNode& child : player.childNodes()) {
-      if (child.type() != host::XmlNodeType::Element) continue;
-      const std::string tag = child.name();
-      if (tag.size() == 1 && tag[0] >= 'a' && tag[0] <= 'k') out[tag[0] - 'a'] = child.innerText();
-    }
-  names = out;
+  namesFrom(doc, names);
   return {};
 }
 
@@ -101,8 +94,6 @@ host::XmlStatus load(std::string_view teamName, Names& names) {
   }
   return read(teamName, names);
 }
-
-bool isPlace(std::string_view letter) { return letter.size() == 1 && letter[0] >= 'a' && letter[0] <= 'k'; }
 
 host::XmlStatus rename(std::string_view teamName, std::string_view letter, std::string_view name) {
   if (!isPlace(letter))

@@ -34,6 +34,8 @@ bool seedIfMissing(std::string_view teamName, std::string_view text);
 // letters set that place (a later duplicate wins); places without a letter keep their value.
 // On failure names are unchanged and the status says why.
 host::XmlStatus read(std::string_view teamName, Names& names);
+// The names a squad document gives, by the rule of read (SquadFileNames.cpp, built on its own by the fuzz entry).
+void namesFrom(const host::XmlDocument& doc, Names& names);
 // The road of every squad loader: seeds the team's file from its built-in squad when it has none,
 // then reads it.
 host::XmlStatus load(std::string_view teamName, Names& names);

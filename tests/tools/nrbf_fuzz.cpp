@@ -1,4 +1,4 @@
-// libFuzzer entry for the list stream reader (not part of the test binary). tests/tools/nrbf_fuzz.sh builds it
+// libFuzzer entry for the list stream reader (not part of the test binary). tests/tools/fuzz.sh builds it
 // with clang and runs it for a few seconds in the test command. By hand:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Isrc \
 //     tests/tools/nrbf_fuzz.cpp src/host/serialization/nrbf_reader.cpp src/host/serialization/nrbf_writer.cpp \
