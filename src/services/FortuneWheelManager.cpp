@@ -11,6 +11,7 @@
 #include "services/AdConstants.h"
 #include "services/AdController.h"
 #include "shell/InstantiateMenuManager.h"
+#include "state/CoinLedger.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 #include "state/StoredCounter.h"
@@ -106,10 +107,17 @@ void FortuneWheelManager::TurnWheel() {
   if (adButton) adButton->SetActive(false);
   showHeader(false);
   _currentLerpRotationTime = 0;
-  setTotalSpins();
   _sectorsAngles = kSectorAngles;
   float drawn = _sectorsAngles[host::Random::Range(0, kSectors)];
   _finalAngle = -(kFullTurns + drawn);
+  {
+    // The spin it costs and the prize it draws land in one save; the prize is paid when the wheel stops.
+    Prefs::Transaction spin;
+    setTotalSpins();
+    const int i = prizeIndex(static_cast<int>(std::fmod(_finalAngle, 360.f)));
+    if (i < static_cast<int>(rewardAmounts.size())) Prefs::SetInt(keys::WheelPrizeOwed, rewardAmounts[i]);
+    Prefs::Save();
+  }
   _isStarted = true;
   PreviousCoinsAmount = CurrentCoinsAmount;
   StartCoroutine(HideCoinsDelta());
@@ -178,9 +186,22 @@ void FortuneWheelManager::RewardCoins(int awardCoins) {
     CoinsDeltaText->setText("+" + std::to_string(awardCoins));
     CoinsDeltaText->gameObject().SetActive(true);
   }
+  Prefs::Transaction paid;
+  Prefs::DeleteKey(keys::WheelPrizeOwed);
   if (auto* f = InstantiateMenuManager::mInstance.get())
     f->ShowAndDragCoins(awardCoins, coinPopPosition.get(), nullptr, {}, false, false, "fortune wheel");
   else Log::Warning("Fortune wheel: no menu factory to pay the prize");
+}
+
+void FortuneWheelManager::PayOwedPrize() {
+  if (!Prefs::HasKey(keys::WheelPrizeOwed)) return;
+  const int prize = Prefs::GetInt(keys::WheelPrizeOwed);
+  Log::Warning(host::str("The fortune wheel's prize of ", prize,
+                         " coins was drawn but not paid (a run ended while the wheel turned): paid now"));
+  Prefs::Transaction paid;
+  Prefs::DeleteKey(keys::WheelPrizeOwed);
+  if (prize > 0) CoinLedger::change(prize, "fortune wheel");
+  Prefs::Save();
 }
 
 host::Routine FortuneWheelManager::HideCoinsDelta() {

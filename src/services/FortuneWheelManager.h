@@ -53,6 +53,8 @@ class FortuneWheelManager : public host::Behaviour {
   void resetTime();
   // "TotalSpin" (default 1); a negative count reads as 0.
   static int getTotalSpins();
+  // At start: a prize a spin was stored with but never paid (the run ended while the wheel turned) is paid.
+  static void PayOwedPrize();
   void setTotalSpins();
   void addSpins();
   void AddDayButton();

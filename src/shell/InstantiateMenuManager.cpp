@@ -13,6 +13,7 @@
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
 #include "presentation/CutSceneManager.h"
+#include "services/FortuneWheelManager.h"
 #include "services/InAppPopupDialogue.h"
 #include "services/PluginCallBacksManager.h"
 #include "state/CoinLedger.h"
@@ -159,6 +160,7 @@ void InstantiateMenuManager::Start() {
   if (!cutScenes.empty()) CutSceneManager::CheckTable(cutScenes);
   // What a run killed between the saves of one matchday left is put right before anything is shown.
   GameConstants::repairStoredCompetitions();
+  FortuneWheelManager::PayOwedPrize();
   int session = StoredCounter::next(GameConstants::GetGameSession());
   GameConstants::SetGameSession(session);
   host::Prefs::Save();

@@ -112,6 +112,8 @@ inline constexpr std::string_view Sawa = "Sawa";
 
 // Rewards and achievements.
 inline constexpr std::string_view TotalSpin = "TotalSpin";
+// The fortune wheel's prize while the wheel turns: stored with the spin it costs, paid when the wheel stops.
+inline constexpr std::string_view WheelPrizeOwed = "WheelPrizeOwed";
 inline constexpr std::string_view PlayDate = "PlayDate";
 inline constexpr std::string_view RW_RemoveAds = "RW_RemoveAds";
 inline constexpr std::string_view RW_500Coins = "RW_500Coins";

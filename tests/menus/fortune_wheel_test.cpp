@@ -74,6 +74,7 @@ TEST_F(WheelTest, ASpinTurnsFourSecondsAndPaysItsSectorOnce) {
   e.run(3);
   EXPECT_EQ(GameConstants::getCoins(), 200);
   EXPECT_EQ(host::Log::count("Rewarding Coins"), 1);
+  EXPECT_FALSE(Prefs::HasKey("WheelPrizeOwed")) << "paid: nothing owed";
   later(8);
   EXPECT_EQ(status(w), "next free spin: 23:59:52");
   EXPECT_FALSE(child(w, "SpinButton")->GetComponent<host::Button>()->interactable());
@@ -172,14 +173,23 @@ TEST_F(WheelTest, ANegativeSpinCountReadsAsNoneAndKeepsTheBackButton) {
   EXPECT_TRUE(child(w, "SpinAdButton")->activeSelf());
 }
 
-TEST_F(WheelTest, AKillAfterASpinKeepsTheSpinUsed) {
+// The spin and the prize it draws are stored together: a run killed while the wheel turns is paid that prize
+// at the next start, once.
+TEST_F(WheelTest, AKillWhileTheWheelTurnsPaysItsPrizeAtTheNextStart) {
+  const int prize = content::wheelPrizes()[7];
   GameObject& w = openWheel();
-  spin(w, 3);
+  host::Random::scriptInts({3});
+  ASSERT_TRUE(press(w, "SpinButton"));
+  e.run(1);
   // A new run reads what reached the disk.
   host::Prefs::Open(dir.file("prefs.txt"));
   EXPECT_EQ(Prefs::GetInt("TotalSpin", 1), 0);
   EXPECT_EQ(Prefs::GetString("PlayDate"), "06/30/2026 10:00:00");
-  EXPECT_EQ(GameConstants::getCoins(), 50 + content::wheelPrizes()[7]);
+  EXPECT_EQ(GameConstants::getCoins(), 50);
+  FortuneWheelManager::PayOwedPrize();
+  FortuneWheelManager::PayOwedPrize();
+  EXPECT_EQ(GameConstants::getCoins(), 50 + prize);
+  EXPECT_EQ(host::Log::count("drawn but not paid"), 1);
 }
 
 TEST_F(WheelTest, AWatchedAdAddsASpin) {
