@@ -24,16 +24,42 @@ void walk(host::GameObject& obj, F&& f) {
   for (host::Transform* t : obj.transform().children()) walk(t->gameObject(), f);
 }
 
-std::string pathOfObject(const host::GameObject& g) {
-  std::string p = g.name();
-  for (host::Transform* t = g.transform().parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
-  return p;
-}
-
-std::string_view topName(const host::GameObject& g) {
+const host::GameObject& rootOf(const host::GameObject& g) {
   const host::Transform* t = &g.transform();
   while (t->parent()) t = t->parent();
-  return t->gameObject().name();
+  return t->gameObject();
+}
+
+// The object's screen: its outermost enabled canvas, else its root object.
+const host::GameObject& screenObjectOf(const host::GameObject& g) {
+  const host::GameObject* found = nullptr;
+  for (const host::Transform* t = &g.transform(); t; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<host::Canvas>(); c && c->enabled()) found = &t->gameObject();
+  return found ? *found : rootOf(g);
+}
+
+// The name of the object's screen, as "Name#k" for the k-th (in creation order) of a screen open more than once.
+std::string topName(const host::GameObject& g) {
+  const host::GameObject& screen = screenObjectOf(g);
+  int k = 0, of = 0;
+  for (host::Canvas* c : host::rootCanvases()) {
+    if (c->gameObject().name() != screen.name()) continue;
+    ++of;
+    if (c->gameObject().instanceId() <= screen.instanceId()) ++k;
+  }
+  return of > 1 && k > 0 ? screen.name() + "#" + std::to_string(k) : screen.name();
+}
+
+// The path from the root object, its screen's name marked "#k" as topName does.
+std::string pathOfObject(const host::GameObject& g) {
+  const host::GameObject& screen = screenObjectOf(g);
+  std::string p;
+  for (const host::Transform* t = &g.transform(); t; t = t->parent()) {
+    const host::GameObject& o = t->gameObject();
+    const std::string part = &o == &screen ? topName(g) : o.name();
+    p = p.empty() ? part : part + "/" + p;
+  }
+  return p;
 }
 
 // The first visible text on or below a widget: its label.
@@ -92,10 +118,18 @@ std::string suggestion(std::string_view name, const std::vector<W*>& usable) {
     const std::string& own = w->gameObject().name();
     const bool clash = std::count_if(meant.begin(), meant.end(), [&](auto& m) { return m.first->gameObject().name() == own; }) > 1;
     if (!out.empty()) out += " or ";
-    out += clash ? std::string(topName(w->gameObject())) + "/" + own : own;
+    out += clash ? topName(w->gameObject()) + "/" + own : own;
     if (!label.empty()) out += " (" + quoted(label) + ")";
   }
   return out;
+}
+
+// "Screen/Name" when that picks the widget alone among the usable ones, else its whole path.
+template <class W>
+std::string pickingName(const W& w, const std::vector<W*>& usable) {
+  const std::string short_ = topName(w.gameObject()) + "/" + w.gameObject().name();
+  const auto picked = std::count_if(usable.begin(), usable.end(), [&](W* u) { return namedAs(u->gameObject(), short_); });
+  return picked == 1 ? short_ : pathOfObject(w.gameObject());
 }
 
 // The widgets of type W named name: the one usable one, or a message that says why there is none. With
@@ -117,7 +151,7 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
     return {nullptr,
             head + std::to_string(usable.size()) + " active, interactable " + kinds + " have that name: " +
                 joined(c, "; ") + "; name one by its screen, as in '" + std::string(verb) + " " +
-                std::string(topName(usable.front()->gameObject())) + "/" + usable.front()->gameObject().name() + "'",
+                pickingName(*usable.front(), usable) + "'",
             usable.size()};
   }
   // None: the message names what there is instead.
@@ -133,9 +167,11 @@ WidgetLookup<W> findUsable(std::string_view name, std::string_view verb, const c
   if (!named.empty()) {
     std::vector<std::string> c;
     for (auto* w : named) {
-      const char* why = !w->gameObject().activeInHierarchy() ? "inactive"
-                        : !w->enabled()                      ? "disabled"
-                                                             : "not interactable";
+      const host::Canvas* over = host::coveringModal(w->gameObject());
+      const std::string why = !w->gameObject().activeInHierarchy() ? "inactive"
+                              : !w->enabled()                      ? "disabled"
+                              : over && w->interactable()          ? "under " + over->gameObject().name()
+                                                                   : "not interactable";
       c.push_back(pathOfObject(w->gameObject()) + " is " + why);
     }
     msg += " (" + joined(c, "; ") + ")";
@@ -160,8 +196,16 @@ bool namedAs(const host::GameObject& g, std::string_view name) {
   if (g.name() == name) return true;
   const size_t first = name.find('/'), last = name.rfind('/');
   if (first == std::string_view::npos || name.substr(last + 1) != g.name()) return false;
-  if (first == last && name.substr(0, first) == topName(g)) return true;  // Screen/Button
-  return pathOfObject(g) == name;                                          // the whole path
+  const host::GameObject& screen = screenObjectOf(g);
+  if (first == last) {  // Screen/Button: the screen by its name (any of several open) or as "Name#k" (that one)
+    const std::string_view named = name.substr(0, first);
+    return &screen != &g && (named == screen.name() || named == topName(g));
+  }
+  // The whole path, with or without the "#k" mark.
+  std::string plain;
+  for (const host::Transform* t = &g.transform(); t; t = t->parent())
+    plain = plain.empty() ? t->gameObject().name() : t->gameObject().name() + "/" + plain;
+  return name == plain || name == pathOfObject(g);
 }
 
 std::vector<ScreenInfo> openScreens() {

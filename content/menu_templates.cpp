@@ -57,7 +57,8 @@ namespace {
 
 host::PrefabRef loadingOverlay() {
   static host::PrefabRef p = host::makePrefab("LoadingMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 10);
+    // Over every screen, dialogs too: nothing is tapped while a scene loads.
+    makeModalRoot(root, 40);
     root.AddComponent<LoadingMenuManager>();
     addText(root, "Title", "Loading...");
   });
@@ -68,6 +69,10 @@ host::PrefabRef loadingOverlay() {
 host::PrefabRef noVideoAlert(const ScreenLayout& layout) {
   static host::PrefabRef p = host::makePrefab(layout.root, [base = screenTemplate(layout)](host::GameObject& root) {
     base->build(root);
+    // A dialog over the screens, the header among them.
+    auto* canvas = root.GetComponent<host::Canvas>();
+    canvas->sortingOrder = 20;
+    canvas->modal = true;
     root.AddComponent<NoVideoAlertDialogManager>();
     if (host::Transform* ok = root.transform().Find("NoAdsOkButton"))
       if (auto* b = ok->gameObject().GetComponent<host::Button>()) b->onClick.AddBinding(&root, "okButtonClicked");

@@ -1,12 +1,23 @@
 #include "content/ui_build.h"
 
 #include "host/ui/ui.h"
+#include "shell/Screens.h"
 
 namespace content {
 
 void makeScreenRoot(host::GameObject& root, int sortingOrder) {
   if (!root.GetComponent<host::RectTransform>()) root.AddComponent<host::RectTransform>().setSizeDelta({1920, 1080});
   root.AddComponent<host::Canvas>().sortingOrder = sortingOrder;
+}
+
+void makeModalRoot(host::GameObject& root, int sortingOrder) {
+  makeScreenRoot(root, sortingOrder);
+  root.GetComponent<host::Canvas>()->modal = true;
+}
+
+void makePageRoot(host::GameObject& root) {
+  makeScreenRoot(root, 1);
+  root.AddComponent<MenuPage>();
 }
 
 host::GameObject& addChild(host::GameObject& parent, std::string name) {

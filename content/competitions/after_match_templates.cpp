@@ -68,7 +68,7 @@ host::Slider& matchBar(host::GameObject& parent, const char* name) {
 
 host::PrefabRef pauseMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("PauseMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 12);
+    makeModalRoot(root, 12);
     auto& m = root.AddComponent<PauseMenuListener>();
     addText(root, "Title", "PAUSED");
     m.GameTime = &addText(root, "GameTime", "");
@@ -88,7 +88,7 @@ host::PrefabRef pauseMenuTemplate() {
 
 host::PrefabRef summaryMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("SummaryMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 10);
+    makeModalRoot(root, 10);
     auto& m = root.AddComponent<RoundUpMenuListener>();
     m.currentRoundLabel = &localizedText(root, "currentRoundLabel", "");
     m.status = &addText(root, "status", "");
@@ -128,7 +128,7 @@ host::PrefabRef summaryMenuTemplate() {
 
 host::PrefabRef olderSummaryTemplate() {
   static host::PrefabRef p = host::makePrefab("SummaryMenuManager", [](host::GameObject& root) {
-    makeScreenRoot(root, 10);
+    makeModalRoot(root, 10);
     auto& m = root.AddComponent<SummaryMenuManager>();
     m.background = &addChild(root, "background");
     m.title = &addText(root, "title", "SUMMARY");
@@ -147,7 +147,7 @@ host::PrefabRef olderSummaryTemplate() {
 
 host::PrefabRef matchEndTemplate() {
   static host::PrefabRef p = host::makePrefab("MatchEndQuick", [](host::GameObject& root) {
-    makeScreenRoot(root, 10);
+    makeModalRoot(root, 10);
     auto& m = root.AddComponent<MatchEndMenuScript>();
     m.winBonusLabel = &localizedText(root, "winBonusLabel", "");
     m.GameTime = &addText(root, "GameTime", "");
@@ -175,7 +175,7 @@ host::PrefabRef matchEndTemplate() {
 
 host::PrefabRef coinPanelTemplate() {
   static host::PrefabRef p = host::makePrefab("CollectCoins", [](host::GameObject& root) {
-    makeScreenRoot(root, 11);
+    makeModalRoot(root, 11);
     auto& c = root.AddComponent<CollectCoinsLstener>();
     c.winBonusLabel = &addText(root, "winBonusLabel", "");
     c.GameTime = &addText(root, "GameTime", "");
@@ -194,7 +194,8 @@ host::PrefabRef coinPanelTemplate() {
 
 host::PrefabRef freeCashTemplate() {
   static host::PrefabRef p = host::makePrefab("FreeCashPanel", [](host::GameObject& root) {
-    makeScreenRoot(root, 11);
+    // Under the header, whose back button closes it.
+    makeModalRoot(root, 4);
     addText(root, "Title", "FREE COINS");
     addText(root, "Amount", "50");
     host::GameObject& spawn = addChild(root, "spawnsCoins");
@@ -212,7 +213,7 @@ host::PrefabRef freeCashTemplate() {
 
 host::PrefabRef earnCoinsTemplate() {
   static host::PrefabRef p = host::makePrefab("EarnCoinsMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 9);
+    makeModalRoot(root, 9);
     root.setTag("EarnCoinsMenu");
     root.AddComponent<EarnCoinsMenuListener>();
     addText(root, "Title", "EARN COINS");
@@ -225,7 +226,7 @@ host::PrefabRef earnCoinsTemplate() {
 
 host::PrefabRef waitOverlayTemplate() {
   static host::PrefabRef p = host::makePrefab("IOSWaitMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 30);
+    makeModalRoot(root, 30);
     root.AddComponent<IOSWaitMenuListener>();
     addText(root, "Title", "Please wait...");
     boundButton(root, root, "WaitContinueButton", "CONTINUE", "continueButtonClicked");
@@ -235,7 +236,7 @@ host::PrefabRef waitOverlayTemplate() {
 
 host::PrefabRef suddenDeathFinalTemplate() {
   static host::PrefabRef p = host::makePrefab("KoFinalDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     auto& d = root.AddComponent<koFinalDialogueListener>();
     d.descriptionLabel = &localizedText(body, "descriptionLabel", "");

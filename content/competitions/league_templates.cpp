@@ -10,7 +10,7 @@ namespace content {
 
 host::PrefabRef leagueTableTemplate() {
   static host::PrefabRef p = host::makePrefab("UILeaguaeLevelsMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "LEAGUE");
     auto& league = root.AddComponent<UILeaguaeLevelsMenuManager>();
     league.matchTitleLabel = &labelledText(root, "matchTitleLabel", "Matches played:", "0");
@@ -29,7 +29,7 @@ host::PrefabRef leagueTableTemplate() {
 
 host::PrefabRef leagueMatchEndTemplate() {
   static host::PrefabRef p = host::makePrefab("UILeagueSummary", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     addText(root, "Title", "LEAGUE MATCH");
     auto& end = root.AddComponent<UILeaguaeMatchEndMenuManager>();
     host::GameObject& score = addChild(root, "Score");
@@ -48,7 +48,7 @@ host::PrefabRef leagueMatchEndTemplate() {
 
 host::PrefabRef leagueFinalTemplate() {
   static host::PrefabRef p = host::makePrefab("LeaguaeFinalDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     auto& d = root.AddComponent<leaguageFinalDialogueListener>();
     d.alertBoxBody = &body;
@@ -63,7 +63,7 @@ host::PrefabRef leagueFinalTemplate() {
 
 host::PrefabRef tournamentStagesTemplate() {
   static host::PrefabRef p = host::makePrefab("TournamentLevelsMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     auto& stages = root.AddComponent<TorunamentLevelsMenuManager>();
     stages.matchTitleLabel = &addText(root, "matchTitleLabel", "");
     for (int r = 0; r < 4; ++r) {
@@ -89,7 +89,7 @@ host::PrefabRef tournamentStagesTemplate() {
 
 host::PrefabRef tournamentMatchEndTemplate() {
   static host::PrefabRef p = host::makePrefab("MatchEndMenu_Tournament", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     auto& end = root.AddComponent<TournamentMatchEndMenuManager>();
     end.menuTitleLabel = &addText(root, "menuTitleLabel", "");
     end.team1Label = &addText(root, "team1Label", "");
@@ -105,7 +105,7 @@ host::PrefabRef tournamentMatchEndTemplate() {
 
 host::PrefabRef ladderTemplate() {
   static host::PrefabRef p = host::makePrefab("SuddenDeathMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "SUDDEN DEATH");
     auto& ladder = root.AddComponent<UiSuddenDeathTournamentScript>();
     for (int k = 0; k < UiSuddenDeathTournamentScript::kFlags; ++k) {
@@ -128,7 +128,7 @@ host::PrefabRef ladderTemplate() {
 
 host::PrefabRef ladderSummaryTemplate() {
   static host::PrefabRef p = host::makePrefab("MatchEndLeague", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     addText(root, "Title", "MATCH END");
     auto& s = root.AddComponent<TournamentPostMatchSummary>();
     host::GameObject& score = addChild(root, "Score");

@@ -12,7 +12,7 @@ namespace content {
 host::PrefabRef modeSelectTemplate() {
   static host::PrefabRef p = host::makePrefab("MainMenu", [](host::GameObject& root) {
     root.setTag("mainmenu");
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "SELECT MODE");
     auto& menu = root.AddComponent<MainMenuListener>();
     boundButton(root, root, "QuickMatchButton", "QUICK MATCH", "quickButtonClicked");
@@ -56,7 +56,7 @@ host::PrefabRef modeSelectTemplate() {
 
 host::PrefabRef entryFeeTemplate() {
   static host::PrefabRef p = host::makePrefab("EntryFeeDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     addText(body, "Title", "ENTRY FEE");
     auto& dialog = root.AddComponent<MatchFeeDialogListener>();
@@ -72,7 +72,7 @@ host::PrefabRef entryFeeTemplate() {
 
 host::PrefabRef worldCupUnlockTemplate() {
   static host::PrefabRef p = host::makePrefab("WorldCupUnlockDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     addText(root, "Title", "WORLD CUP");
     auto& dialog = root.AddComponent<WorldCupUnlockDailog>();
     dialog.Discription = &addText(root, "Discription", "");

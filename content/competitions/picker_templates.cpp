@@ -72,7 +72,7 @@ void nameFields(host::GameObject& parent, host::GameObject& root, Screen& screen
 
 host::PrefabRef countryGridTemplate() {
   static host::PrefabRef p = host::makePrefab("CountrySelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "COUNTRY");
     auto& grid = root.AddComponent<CountrySelection>();
     grid.myTeamName = &addText(root, "myTeamName", "");
@@ -101,7 +101,7 @@ host::PrefabRef countryGridTemplate() {
 
 host::PrefabRef squadEditorTemplate() {
   static host::PrefabRef p = host::makePrefab("PlayerNameMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "SQUAD NAMES");
     auto& editor = root.AddComponent<UiPlayerNameListMenu>();
     for (int t = 0; t < UiPlayerNameListMenu::kTeams; ++t) editor.squadTexts[static_cast<size_t>(t)] = editorSquadText(t);
@@ -142,7 +142,7 @@ host::PrefabRef squadEditorTemplate() {
 
 host::PrefabRef regionTemplate() {
   static host::PrefabRef p = host::makePrefab("RegionTeamSelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "REGION");
     auto& region = root.AddComponent<UiRegionTeamSelectionMenuListener>();
     host::GameObject& continents = addChild(root, "Continents");

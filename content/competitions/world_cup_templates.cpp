@@ -36,7 +36,7 @@ host::Image& slot(host::GameObject& parent, const std::string& name) {
 
 host::PrefabRef groupStageTemplate() {
   static host::PrefabRef p = host::makePrefab("WorldcupMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "WORLD CUP");
     auto& stage = root.AddComponent<wcGroupStage>();
     stage.matchTitleLabel = &localizedText(root, "matchTitleLabel", "Match # 1");
@@ -64,7 +64,7 @@ host::PrefabRef groupStageTemplate() {
 
 host::PrefabRef cupSummaryTemplate() {
   static host::PrefabRef p = host::makePrefab("WCMatchEndMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     addText(root, "Title", "MATCH END");
     auto& s = root.AddComponent<wcEndMatchSummary>();
     s.bonusLabel = &localizedText(root, "bonusLabel", "");
@@ -95,7 +95,7 @@ host::PrefabRef cupSummaryTemplate() {
 
 host::PrefabRef bracketTemplate() {
   static host::PrefabRef p = host::makePrefab("WcKnockOuts", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "KNOCKOUTS");
     auto& b = root.AddComponent<wcKnockOutStage>();
     host::GameObject& qf = addChild(root, "QuarterFinals");
@@ -126,7 +126,7 @@ host::PrefabRef bracketTemplate() {
 
 host::PrefabRef cupCoinPanelTemplate() {
   static host::PrefabRef p = host::makePrefab("WCMatchCollectCoins", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     auto& c = root.AddComponent<WCollectCoins>();
     c.bonusLabel = &addText(root, "bonusLabel", "");
     host::GameObject& score = addChild(root, "Score");
@@ -145,7 +145,7 @@ host::PrefabRef cupCoinPanelTemplate() {
 
 host::PrefabRef cupFinalTemplate() {
   static host::PrefabRef p = host::makePrefab("WcFinalDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     auto& d = root.AddComponent<wcFinalDialogue>();
     d.alertBoxBody = &body;
@@ -160,7 +160,7 @@ host::PrefabRef cupFinalTemplate() {
 
 host::PrefabRef cupLossTemplate() {
   static host::PrefabRef p = host::makePrefab("WcLossMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     auto& d = root.AddComponent<wcLossMenuListener>();
     d.alertBoxBody = &body;
@@ -173,7 +173,7 @@ host::PrefabRef cupLossTemplate() {
 
 host::PrefabRef rematchTemplate() {
   static host::PrefabRef p = host::makePrefab("WcLooseAlert", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     host::GameObject& body = addChild(root, "alertBoxBody");
     auto& d = root.AddComponent<wcLooseAlert>();
     d.alertBoxBody = &body;

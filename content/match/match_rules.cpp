@@ -166,7 +166,7 @@ void buildGoalEffects() {
 
 host::PrefabRef freeKickDialog() {
   static host::PrefabRef p = host::makePrefab("FreeKickDialog", [](GameObject& root) {
-    makeScreenRoot(root, 5);
+    makeModalRoot(root, 5);
     root.AddComponent<FreeKickDialogListner>();
     addText(root, "Title", "FOUL!");
     addText(root, "Text", "Take a free kick, or send the fouling player off?");
@@ -180,7 +180,7 @@ host::PrefabRef freeKickDialog() {
 
 host::PrefabRef challengeInstruction() {
   static host::PrefabRef p = host::makePrefab("ChallengeInstruction", [](GameObject& root) {
-    makeScreenRoot(root, 5);
+    makeModalRoot(root, 5);
     auto& manager = root.AddComponent<ChallengeInstructionManager>();
     addText(root, "Title", "CHALLENGE");
     manager.Instuctions = &addText(root, "Instructions", "");

@@ -121,7 +121,7 @@ host::GameObject& skillsPanel(host::GameObject& root) {
 host::PrefabRef customizationShopTemplate() {
   static host::PrefabRef p = host::makePrefab("UniversalPlayerCustomization", [](host::GameObject& root) {
     root.setTag("playerCustomMenu");  // a dressing screen: the header's edit button opens none over it
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "CUSTOMIZE");
 
     // The 3D preview: one model per skin, the camera and its spot.

@@ -10,7 +10,7 @@ namespace content {
 
 host::PrefabRef giftTemplate() {
   static host::PrefabRef p = host::makePrefab("GiftMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 12);
+    makeModalRoot(root, 12);
     host::GameObject& panel = addChild(root, "GiftPanel");
     auto& g = panel.AddComponent<GiveGift>();
     // As many items as there are pictures of each kind.

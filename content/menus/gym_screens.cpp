@@ -46,7 +46,7 @@ void skillRows(host::GameObject& root, TeamSkillUpgrades& screen) {
 
 host::PrefabRef gymTemplate() {
   static host::PrefabRef p = host::makePrefab("GymMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "GYM");
     auto& gym = root.AddComponent<UiPlayerGymMenuScript>();
     skillRows(root, gym);
@@ -83,7 +83,7 @@ host::PrefabRef gymTemplate() {
 
 host::PrefabRef skillUpgradesTemplate() {
   static host::PrefabRef p = host::makePrefab("UpgrateSkill", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "SKILLS");
     skillRows(root, root.AddComponent<UpgrateSkils>());
   });

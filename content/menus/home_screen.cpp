@@ -1,6 +1,7 @@
 #include "content/menus/kickoff_screens.h"
 #include "content/menus/screen_parts.h"
 #include "host/ui/ui.h"
+#include "menus/DoVibrate.h"
 #include "menus/WelcomeMenuListener.h"
 
 namespace content {
@@ -11,6 +12,7 @@ host::Button& modeButton(host::GameObject& root, const char* name, const char* l
   host::Button& b = addButton(root, name, label);
   host::GameObject& effect = addChild(b.gameObject(), "Effect");
   effect.AddComponent<host::Image>();
+  effect.AddComponent<DoVibrate>();
   effect.transform().SetSiblingIndex(0);
   effect.SetActive(false);
   host::GameObject& lock = addChild(b.gameObject(), "Lock");
@@ -24,7 +26,7 @@ host::Button& modeButton(host::GameObject& root, const char* name, const char* l
 host::PrefabRef welcomeMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("WelcomeMenu", [](host::GameObject& root) {
     root.setTag("MainMenu");
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "FOOTBALL");
     addText(root, "Text", "Choose a mode");
     auto& home = root.AddComponent<WelcomeMenuListener>();

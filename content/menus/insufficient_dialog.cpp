@@ -7,7 +7,7 @@ namespace content {
 
 host::PrefabRef insufficientDialogTemplate() {
   static host::PrefabRef p = host::makePrefab("InsufficientAmoutDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 20);
+    makeModalRoot(root, 20);
     host::GameObject& body = addChild(root, "alertBoxBody");
     host::Text& description = addText(body, "descriptionLabel", "");
     host::Text& needed = addText(body, "neededCoinsLabel", "0");

@@ -14,7 +14,7 @@ namespace content {
 host::PrefabRef kitSelectionTemplate() {
   static host::PrefabRef p = host::makePrefab("KitSelection", [](host::GameObject& root) {
     root.setTag("playerCustomMenu");  // a dressing screen: the header's edit button opens none over it
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "KITS");
     host::Text& playerName = addText(root, "text_CurrentPlayerName", "");
     host::Button& previous = addButton(root, "PreviousPlayerButton", "<");

@@ -23,7 +23,7 @@ host::MaterialRef material(const std::string& name) {
 
 host::PrefabRef offerTemplate() {
   static host::PrefabRef p = host::makePrefab("SpecialOfferPanel", [](host::GameObject& root) {
-    makeScreenRoot(root, 10);
+    makeModalRoot(root, 10);
     auto& offer = root.AddComponent<SpecialOffermenu>();
     offer.currentSelectedPlayer = kOfferModel;
     addText(root, "Title", "SPECIAL OFFER");

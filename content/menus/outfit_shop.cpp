@@ -50,7 +50,7 @@ host::GameObject& skillsTab(host::GameObject& root, PlayerCustomizationMenu& men
 host::PrefabRef outfitShopTemplate() {
   static host::PrefabRef p = host::makePrefab("PlayerCustomizationMenu", [](host::GameObject& root) {
     root.setTag("playerCustomMenu");
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "OUTFIT");
     host::Button& customTab = addButton(root, "CustomizationTab", "CUSTOMIZATION");
     host::Button& skillsTabButton = addButton(root, "SkillsTab", "SKILLS");

@@ -45,7 +45,7 @@ CoinCollectFx& addCoinEffect(host::GameObject& root, host::GameObject& marker) {
 
 host::PrefabRef kitPickerTemplate() {
   static host::PrefabRef p = host::makePrefab("UniformSelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "KITS");
     host::Image& flag = addChild(root, "SelectedTeamFlag").AddComponent<host::Image>();
     host::GameObject& kits = addChild(root, "Kits");
@@ -83,7 +83,7 @@ host::PrefabRef kitPickerTemplate() {
 
 host::PrefabRef ballShopTemplate() {
   static host::PrefabRef p = host::makePrefab("BallSelectionMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "BALLS");
     host::Image& preview = addChild(root, "BallPreview").AddComponent<host::Image>();
     host::GameObject& previewLock = addChild(root, "BallPreviewLock");
@@ -112,7 +112,7 @@ host::PrefabRef ballShopTemplate() {
 
 host::PrefabRef ballGridTemplate() {
   static host::PrefabRef p = host::makePrefab("BallGrid", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "BALLS");
     host::Image& ball = addChild(root, "BallImage").AddComponent<host::Image>();
     host::GameObject& grid = addChild(root, "Balls");

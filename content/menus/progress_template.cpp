@@ -18,7 +18,7 @@ host::Slider& addSlider(host::GameObject& parent, const char* name) {
 
 host::PrefabRef progressTemplate() {
   static host::PrefabRef p = host::makePrefab("PlayerAchievement", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     root.AddComponent<host::AudioSource>();
     auto& m = root.AddComponent<PlayerAchievementsMenu>();
     m.progressIncreaseSound = host::makeAudioClip("ProgressFill", 0.1f);

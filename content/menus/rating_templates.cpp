@@ -14,7 +14,7 @@ constexpr int kStars = 5;
 // The native-style dialog; its star buttons are named 0 to 4.
 host::PrefabRef nativeRateDialog(const char* name) {
   return host::makePrefab(name, [](host::GameObject& root) {
-    makeScreenRoot(root, 30);
+    makeModalRoot(root, 30);
     auto& d = root.AddComponent<NativeAndroidRateDialogListener>();
     d.passiveStar = host::makeSprite("StarPassive", {64, 64});
     d.activeStar = host::makeSprite("StarActive", {64, 64});
@@ -40,7 +40,7 @@ host::PrefabRef nativeRateDialog(const char* name) {
 
 host::PrefabRef rateTemplate() {
   static host::PrefabRef p = host::makePrefab("RateMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 25);
+    makeModalRoot(root, 25);
     auto& r = root.AddComponent<RateUsMenuListener>();
     addText(root, "Title", "RATE US");
     addText(root, "Text", "Enjoying the game?");
@@ -58,7 +58,7 @@ host::PrefabRef rateTemplate() {
 
 host::PrefabRef iosRateRelayTemplate() {
   static host::PrefabRef p = host::makePrefab("NativeRateDialog", [](host::GameObject& root) {
-    makeScreenRoot(root, 25);
+    makeModalRoot(root, 25);
     root.AddComponent<NativeIosRateDialogScript>();
   });
   return p;

@@ -28,7 +28,7 @@ constexpr Language kLanguages[] = {{"English", "ENGLISH"}, {"French", "FRANÇAIS
 host::PrefabRef settingsTemplate() {
   static host::PrefabRef p = host::makePrefab("SettingMenu", [](host::GameObject& root) {
     root.setTag("settingMenu");
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     auto& s = root.AddComponent<SettingsMenuListener>();
     addText(root, "Title", "SETTINGS");
     host::Button& sound = bound(addButton(root, "SettingsSoundButton", "SOUND"), root, "gameSoundOnOff");
@@ -55,7 +55,7 @@ host::PrefabRef settingsTemplate() {
 
 host::PrefabRef languageSettingsTemplate() {
   static host::PrefabRef p = host::makePrefab("LanguageSettings", [](host::GameObject& root) {
-    makeScreenRoot(root, 8);
+    makeModalRoot(root, 8);
     auto& s = root.AddComponent<SettingHandler>();
     s.totalAds = 3;
     addText(root, "Title", "SETTINGS");

@@ -68,7 +68,7 @@ void fillStadiumList(host::GameObject& root, StadiumList& list, host::GameObject
 
 host::PrefabRef stadiumSelectionTemplate() {
   static host::PrefabRef p = host::makePrefab("StadiumSelectionMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "STADIUM");
     auto& list = root.AddComponent<StadiumManager>();
     host::GameObject& view = addChild(root, "scroller");
@@ -89,27 +89,33 @@ host::PrefabRef stadiumSelectionTemplate() {
     list.randomFields = parts::material("Pitch");
     list.stadiumLights = parts::material("Lights");
     list.adBoard = parts::material("AdBoard");
-    addButton(root, "KickOffButton", "KICK OFF").onClick.AddBinding(&root, "KickOff");
+    host::Button& kickOff = addButton(root, "KickOffButton", "KICK OFF");
+    kickOff.onClick.AddBinding(&root, "KickOff");
+    list.kickOffButton = &kickOff.gameObject();
   });
   return p;
 }
 
 host::PrefabRef selectStadiumTemplate() {
   static host::PrefabRef p = host::makePrefab("SelectStadium", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "STADIUM");
     auto& list = root.AddComponent<SelectStadiumeHandler>();
     fillStadiumList(root, list, addChild(root, "stadiumSelectionParent"));
     list.unlockButton->onClick.AddBinding(&root, "UnlockStadium");
-    addButton(root, "StartButton", "START").onClick.AddBinding(&root, "StartGame");
-    addButton(root, "KickOffButton", "KICK OFF").onClick.AddBinding(&root, "KickOff");
+    host::Button& start = addButton(root, "StartButton", "START");
+    start.onClick.AddBinding(&root, "StartGame");
+    list.startButton = &start.gameObject();
+    host::Button& kickOff = addButton(root, "KickOffButton", "KICK OFF");
+    kickOff.onClick.AddBinding(&root, "KickOff");
+    list.kickOffButton = &kickOff.gameObject();
   });
   return p;
 }
 
 host::PrefabRef grassSelectionTemplate() {
   static host::PrefabRef p = host::makePrefab("GrassSelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "PITCH");
     auto& picker = root.AddComponent<StadiumSelectionMenuListener>();
     picker.fieldTexture = &addChild(root, "fieldTexture").AddComponent<host::Image>();

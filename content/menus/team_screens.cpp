@@ -20,7 +20,7 @@ using parts::material;
 
 host::PrefabRef teamSelectionTemplate() {
   static host::PrefabRef p = host::makePrefab("TeamSelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "SELECT YOUR TEAM");
     auto& picker = root.AddComponent<TeamFlagSelection>();
     host::GameObject& flags = addChild(root, "Flags");
@@ -45,7 +45,7 @@ host::PrefabRef teamSelectionTemplate() {
 
 host::PrefabRef versusMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("VersusMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "VS");
     host::Text& mine = addText(root, "team1Name", "");
     host::Image& myFlag = addImage(root, "team1Flag");
@@ -63,7 +63,9 @@ host::PrefabRef versusMenuTemplate() {
     host::Text& price = addText(offer, "playerPriceLabel", "");
     addText(root, "TimeCaption", "MINUTES");
     host::Text& time = addText(root, "timeLabel", "");
-    addButtons(root, {{"KickOffButton", "KICK OFF", "KickOff"}, {"VersusBackButton", "BACK", "backButtonClicked"}});
+    host::Button& kickOff = addButton(root, "KickOffButton", "KICK OFF");
+    kickOff.onClick.AddBinding(&root, "KickOff");
+    addButtons(root, {{"VersusBackButton", "BACK", "backButtonClicked"}});
     host::GameObject& choice = addChild(root, "OpponentChoice");
     auto bind = [&root](host::GameObject& parent, const char* name, const char* label, const char* method) {
       addButton(parent, name, label).onClick.AddBinding(&root, method);
@@ -100,6 +102,7 @@ host::PrefabRef versusMenuTemplate() {
     versus.timeLabel = &time;
     versus.nextButton = &next.gameObject();
     versus.opponentChoice = &choice;
+    versus.kickOffButton = &kickOff.gameObject();
     versus.unlockOffer = &offer;
     versus.opponentMat = material("OpponentShirt");
     addFlagCarousel(root, versus);
@@ -109,7 +112,7 @@ host::PrefabRef versusMenuTemplate() {
 
 host::PrefabRef lineUpTemplate() {
   static host::PrefabRef p = host::makePrefab("PlayerLineUpMenu3d", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     addText(root, "Title", "LINE-UP");
     auto& lineUp = root.AddComponent<PLayerListController>();
     lineUp.team1Flag = &addImage(root, "team1Flag");

@@ -32,7 +32,7 @@ std::shared_ptr<InAppDataCollection> unlockAllOfferData(int category) {
 
 host::PrefabRef unlockAllTemplate() {
   static host::PrefabRef p = host::makePrefab("InAppPopUp", [](host::GameObject& root) {
-    makeScreenRoot(root, 15);
+    makeModalRoot(root, 15);
     auto& pop = root.AddComponent<InAppPopupDialogue>();
     pop.kitsData = offerData(State::kits);
     pop.ShortsData = offerData(State::shorts);

@@ -15,7 +15,7 @@ const std::vector<int>& wheelPrizes() {
 
 host::PrefabRef wheelTemplate() {
   static host::PrefabRef p = host::makePrefab("FortuneWheel", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     auto& w = root.AddComponent<FortuneWheelManager>();
     addText(root, "Title", "FORTUNE WHEEL");
     host::GameObject& circle = addChild(root, "Circle");

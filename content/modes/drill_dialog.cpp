@@ -31,7 +31,7 @@ host::Image& filler(host::GameObject& parent) {
 
 host::PrefabRef drillDialogTemplate() {
   static host::PrefabRef p = host::makePrefab("ChallengeInGameDialogue", [](host::GameObject& root) {
-    makeScreenRoot(root, 6);
+    makeModalRoot(root, 6);
     auto& d = root.AddComponent<TrainingDialogManager>();
     d.summaryStatus = &addText(root, "Status", "");
     d.summaryStatus->gameObject().AddComponent<host::Localize>();

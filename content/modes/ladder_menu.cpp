@@ -42,7 +42,7 @@ Cards& levelCard(host::GameObject& parent, int number) {
 
 host::PrefabRef ladderMenuTemplate() {
   static host::PrefabRef p = host::makePrefab("TrainingLevelsSelection", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     auto& menu = root.AddComponent<TrainingLevelMenu>();
     addText(root, "Title", "CHALLENGES");
     host::GameObject& strip = addChild(root, "Scroller");

@@ -21,7 +21,7 @@ void place(host::GameObject& g, float x, float y) { g.GetComponent<host::RectTra
 
 host::PrefabRef worldMapTemplate() {
   static host::PrefabRef p = host::makePrefab("WorldMap", [](host::GameObject& root) {
-    makeScreenRoot(root, 1);
+    makePageRoot(root);
     auto& map = root.AddComponent<UiWorldMapMenuListener>();
     addText(root, "Title", "WORLD MAP");
     host::GameObject& strip = addChild(root, "Scroller");

@@ -8,7 +8,7 @@ namespace content {
 
 host::PrefabRef alertTemplate() {
   static host::PrefabRef p = host::makePrefab("AlertMenu", [](host::GameObject& root) {
-    makeScreenRoot(root, 20);
+    makeModalRoot(root, 20);
     host::GameObject& body = addChild(root, "alertBoxBody");
     host::Text& label = addText(body, "descriptionLabel", "");
     label.gameObject().AddComponent<host::Localize>();

@@ -178,6 +178,7 @@ void SelectEnemyPlayerScript::Awake() {
       break;
   }
   if (opponentChoice) opponentChoice->SetActive(!opponentGiven(GameModeManager::mode));
+  if (kickOffButton) kickOffButton->SetActive(KickOffRouting::current(KickOffRouting::Entry::KickOff).leads());
   if (team1Name) team1Name->setText(ControllerScript::team1Name);
   if (team1Flag) team1Flag->setSprite(flagOf(ControllerScript::team1Name));
   if (timeLabel) timeLabel->setText(std::to_string(std::clamp(ControllerScript::getGamePlayTimeFactor(), 1, 6)));

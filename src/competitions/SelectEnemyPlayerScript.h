@@ -36,6 +36,8 @@ class SelectEnemyPlayerScript : public host::Behaviour {
   host::Ref<host::GameObject> opponentChoice;
   // The price with its UNLOCK button: shown while the opponent has a price and is not unlocked yet.
   host::Ref<host::GameObject> unlockOffer;
+  // Shown only where the mode's kick-off leads somewhere.
+  host::Ref<host::GameObject> kickOffButton;
   std::vector<host::Ref<host::GameObject>> Flags;
   std::shared_ptr<host::Material> opponentMat;
   static host::Ref<host::GameObject> versusMenu;

@@ -177,8 +177,9 @@ void TeamsDetector::UpdateNewTeam() {
 }
 
 void TeamsDetector::AlertDialogCloseButtonClicked() {
-  screens::open("versusMenu");
+  // Closed first, so that the versus screen opens anew.
   if (SelectEnemyPlayerScript* versus = mainScript.get()) screens::close(*versus);
+  screens::open("versusMenu");
 }
 
 void TeamsDetector::disableVertical() {

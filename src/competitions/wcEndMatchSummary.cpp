@@ -97,6 +97,8 @@ void wcEndMatchSummary::Start() {
     case Winner::PLAYER:
       setText(bonusLabel, "WINNER");
       if (bonusLabel) GameConstants::updateTextLocalization(*bonusLabel);
+      // The coin panel before this screen has paid the win: nothing is left to collect.
+      setActive(EarnCoins, false);
       setActive(DoubleCoins, true);
       GameConstants::winningTeamName = me;
       break;
@@ -355,4 +357,6 @@ void wcEndMatchSummary::OnRewardeComplete() {
   if (auto* factory = InstantiateMenuManager::mInstance.get())
     factory->ShowAndDragCoins(kRewardCoins, cointoSpawn.get(), nullptr, {}, false, true, "world cup video reward");
   iswatch = true;
+  // One reward a screen: the offer is taken.
+  setActive(DoubleCoins, false);
 }

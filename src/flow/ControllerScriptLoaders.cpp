@@ -23,10 +23,10 @@ constexpr const char* kMenuScene = "MainMenuScene";
 std::weak_ptr<host::AsyncOperation> g_inFlight;
 std::string g_inFlightName;
 
-// Time scale 1 and the overlay; false (with the reason logged) when a load is already in flight.
+// Time scale 1 and the overlay; false (with the reason as a debug line) when a load is already in flight.
 bool beginLoad(std::string_view sceneName) {
   if (ControllerScript::loadInFlight()) {
-    Log::Error(str("Load of ", sceneName, " refused: ", g_inFlightName, " is still loading"));
+    Log::Debug(str("Load of ", sceneName, " refused: ", g_inFlightName, " is still loading"));
     return false;
   }
   host::Time::setTimeScale(1);

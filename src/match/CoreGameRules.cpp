@@ -33,6 +33,7 @@
 #include "state/PrefKeys.h"
 #include "presentation/Commentary.h"
 #include "presentation/ReplayInstanceManager.h"
+#include "shell/Screens.h"
 
 namespace {
 // Animator parameters by id, looked up once.
@@ -596,7 +597,7 @@ void CoreGame::PlayHalfTimeAnimation() {
   GameConstants::isHalfTimeAnimationRunning = false;
   showKeepers(false);
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) host::Instantiate(summary);
+  if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) screens::open(summary);
   else host::Log::Error("The menu factory has no summary screen to open at half time");
 }
 
@@ -768,7 +769,7 @@ void CoreGame::displayMatchEndMenu() {
   if (HudButtonListener* hud = HudButtonListener::share.get()) hud->sprintButtonReleased();
   if (GameObject* hud = host::FindWithTag("HUD")) host::Destroy(hud);
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) host::Instantiate(summary);
+  if (host::PrefabRef summary = factory ? factory->summaryMenu : nullptr) screens::open(summary);
   else host::Log::Error("The menu factory has no summary screen to open at full time");
   if (GameModeManager::mode == Mode::WORLDMAP) return;
   if (score_local > score_visiting) Commentary::Say(Commentary::win);

@@ -24,6 +24,7 @@
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 #include "presentation/Commentary.h"
+#include "shell/Screens.h"
 
 
 using host::GameObject;
@@ -512,7 +513,7 @@ void Player::UpdateGameStatsAttackValues() {
 host::Routine Player::WaitforFreeKick(float seconds) {
   co_await host::WaitForSeconds(seconds);
   InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (factory && factory->FreeKickDialog) host::Instantiate(factory->FreeKickDialog);
+  if (factory && factory->FreeKickDialog) screens::open(factory->FreeKickDialog);
 }
 
 void Player::SetRandomDistanceToShoot() { randomDistanceToShoot = host::Random::Range(10.f, 18.f); }

@@ -11,6 +11,7 @@
 #include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "shell/Screens.h"
 
 namespace {
 void show(host::Ref<host::Text>& t, std::string s) {
@@ -90,7 +91,7 @@ void PlayerAchievementsMenu::Update() {
 }
 
 void PlayerAchievementsMenu::openHome() {
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) host::Instantiate(f->welcomeMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) screens::open(f->welcomeMenu);
   host::Destroy(&transform().root().gameObject());
 }
 
@@ -104,5 +105,5 @@ void PlayerAchievementsMenu::ExtrabuttonClicked() { openHome(); }
 void PlayerAchievementsMenu::progressBarHelpButton() {
   AlertDialogManager::descriptionText = kHelp;
   AlertDialogManager::enableCloseButton = true;
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->alertMenu) host::Instantiate(f->alertMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->alertMenu) screens::open(f->alertMenu);
 }

@@ -79,7 +79,9 @@ void PlayerCustomizationMenu::Start() {
         for (auto& card : set->GetCards()) CardsthisLevel.push_back(card);
       }
   if (button_Next) {
-    button_Next->gameObject().SetActive(GameConstants::TeamMenu);
+    // Next starts the mode's match: not shown where that leads nowhere.
+    button_Next->gameObject().SetActive(GameConstants::TeamMenu &&
+                                        KickOffRouting::current(KickOffRouting::Entry::StartGame).leads());
     button_Next->onClick.RemoveAllListeners();
     button_Next->onClick.AddListener(this, [this] { NextbuttonClicked(); });
   }

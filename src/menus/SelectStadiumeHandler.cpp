@@ -31,6 +31,8 @@ SelectStadiumeHandler::SelectStadiumeHandler() {
 void SelectStadiumeHandler::Awake() { share = this; }
 
 void SelectStadiumeHandler::Start() {
+  showIfItLeads(kickOffButton, KickOffRouting::Entry::KickOff);
+  showIfItLeads(startButton, KickOffRouting::Entry::StartGame);
   collectCards();
   GameConstants::unlockItem(keys::stadium(0));
   // A saved choice outside the list would start an ad for a stadium that is not there.
@@ -54,6 +56,10 @@ void SelectStadiumeHandler::Start() {
     for (int i = 0; i < cardCount(); ++i)
       if (Cards* c = card(i)) showFirstChild(*c);
   UpdateStadiumStatus();
+  // A locked stadium is played once after an ad: where the start leads nowhere its card offers nothing.
+  if (!KickOffRouting::current(KickOffRouting::Entry::StartGame).leads())
+    for (int i = 0; i < cardCount(); ++i)
+      if (Cards* c = card(i); c && c->level_Button && !isOwned(i)) c->level_Button->setInteractable(false);
 }
 
 void SelectStadiumeHandler::OnDisable() { OnCancelReward(); }

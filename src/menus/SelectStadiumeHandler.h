@@ -7,6 +7,8 @@
 class SelectStadiumeHandler : public StadiumList {
  public:
   static host::Ref<SelectStadiumeHandler> share;
+  // The start button: shown only where the game mode's start leads somewhere.
+  host::Ref<host::GameObject> startButton;
 
   SelectStadiumeHandler();
   void Awake() override;

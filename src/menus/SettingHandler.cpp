@@ -12,6 +12,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "shell/Screens.h"
 
 using host::Log;
 using host::Prefs;
@@ -136,6 +137,6 @@ void SettingHandler::CloseLanguagePenal() {
 
 void SettingHandler::BackButtonClicked() {
   AdController::cancelRewardedAdMethod.remove(this, &SettingHandler::OnCancelReward);
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) host::Instantiate(f->welcomeMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) screens::open(f->welcomeMenu);
   host::Destroy(&transform().root().gameObject());
 }

@@ -15,6 +15,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/ProgressReset.h"
+#include "shell/Screens.h"
 
 using host::Log;
 
@@ -72,7 +73,7 @@ void SettingsMenuListener::decreaseTime() { stepTime(-1); }
 void SettingsMenuListener::close() { host::Destroy(&transform().root().gameObject()); }
 
 void SettingsMenuListener::teamSelectionButtonClicked() {
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->teamSelection) host::Instantiate(f->teamSelection);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->teamSelection) screens::open(f->teamSelection);
   else Log::Warning("Settings: no team selection template");
   close();
 }
@@ -84,7 +85,7 @@ void SettingsMenuListener::showTutorialButton() {
   AlertDialogManager::descriptionText = kTutorialQuestion;
   AlertDialogManager::enableCloseButton = true;
   AlertDialogManager::shouldShowCoinWidget = false;
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->alertMenu) host::Instantiate(f->alertMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->alertMenu) screens::open(f->alertMenu);
   else Log::Warning("Settings: no alert template");
 }
 
@@ -118,7 +119,7 @@ void SettingsMenuListener::closeButtonClicked() {
   if (!GameConstants::SettingButton) {
     auto* f = InstantiateMenuManager::mInstance.get();
     // Opened over the mode-select menu, which stays: that one shows again.
-    if (f && f->mainMenu && !host::Find(f->mainMenu->name)) host::Instantiate(f->mainMenu);
+    if (f && f->mainMenu && !host::Find(f->mainMenu->name)) screens::open(f->mainMenu);
     GameConstants::saveMyLanguage(inc);
   }
   close();

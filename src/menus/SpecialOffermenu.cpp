@@ -13,6 +13,7 @@
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/UniversalPlayerConstants.h"
+#include "shell/Screens.h"
 
 using host::Log;
 using Mode = GameModeManager::GameMode;
@@ -76,7 +77,7 @@ std::string SpecialOffermenu::nextScreen() {
 void SpecialOffermenu::backuttonClicked() {
   std::string next = nextScreen();
   if (auto* f = InstantiateMenuManager::mInstance.get(); f && !next.empty()) {
-    if (host::PrefabRef t = f->templateNamed(next)) host::Instantiate(t);
+    if (host::PrefabRef t = f->templateNamed(next)) screens::open(t);
     else Log::Warning("Special offer: no template " + next);
   }
   host::Destroy(&transform().root().gameObject());

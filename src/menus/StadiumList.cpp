@@ -133,6 +133,10 @@ void StadiumList::UnlockAfterCoins() {
   setFieldButtonClicked(stadium);
 }
 
+void StadiumList::showIfItLeads(const host::Ref<host::GameObject>& button, KickOffRouting::Entry entry) {
+  if (button) button->SetActive(KickOffRouting::current(entry).leads());
+}
+
 void StadiumList::KickOff() {
   beforeKickOff();
   screens::applyAdPlacement(AdConstants::States::OnPlaying);

@@ -22,6 +22,8 @@ class StadiumList : public host::Behaviour {
   host::Ref<host::GameObject> SelectedButton;  // the selection marker
   int price_PerStadium = kDefaultPrice;
   host::Ref<host::GameObject> lastlockButton;
+  // The kick-off button: shown only where the game mode's kick-off leads somewhere.
+  host::Ref<host::GameObject> kickOffButton;
 
   static bool isOwned(int stadium);
   // The saved choice ("Stadiums_", default 0).
@@ -46,6 +48,8 @@ class StadiumList : public host::Behaviour {
   // The figure the insufficient-coins dialog shows for a price.
   virtual int neededCoinsFor(int price) const = 0;
   virtual void beforeKickOff() {}
+  // Shows the button only when the game mode's route for that entry leads somewhere.
+  static void showIfItLeads(const host::Ref<host::GameObject>& button, KickOffRouting::Entry entry);
   virtual void onUnlocked(Cards&) {}
 
  private:

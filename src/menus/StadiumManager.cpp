@@ -1,7 +1,9 @@
 #include "menus/StadiumManager.h"
 
 #include <sstream>
+#include <utility>
 
+#include "flow/MenuManager.h"
 #include "host/engine.h"
 
 #include "host/log.h"
@@ -24,7 +26,11 @@ StadiumManager::StadiumManager() {
   exposeMethod("backButton", [this] { backButton(); });
 }
 
+bool StadiumManager::openedFromHome = false;
+
 void StadiumManager::Start() {
+  fromHome_ = std::exchange(openedFromHome, false);
+  showIfItLeads(kickOffButton, KickOffRouting::Entry::KickOff);
   collectCards();
   scrollValue = 1;
   if (scroller) scroller->setVerticalNormalizedPosition(1);
@@ -109,6 +115,11 @@ void StadiumManager::buyAllFields() {
 
 void StadiumManager::backButton() {
   showSavedPitch();
-  screens::open("UniversalPlayerCustomization");
+  if (fromHome_) {
+    MenuManager::state = MenuManager::MenuState::WELCOME;
+    screens::open("welcomeMenu");
+  } else {
+    screens::open("UniversalPlayerCustomization");
+  }
   screens::close(*this);
 }

@@ -19,6 +19,9 @@ class StadiumManager : public StadiumList {
   float scrollValue = 1;
   float scrollingSpeed = 0.5f;
   int lastselected = 0;
+  // Set by the home screen as it opens the list: back then leads home.
+  static bool openedFromHome;
+  static void ResetStatics() { openedFromHome = false; }
 
   StadiumManager();
   void Start() override;
@@ -34,6 +37,7 @@ class StadiumManager : public StadiumList {
   void beforeKickOff() override { showSavedPitch(); }
 
  private:
+  bool fromHome_ = false;
   void showDetails(int index);
   void showSavedPitch();
 };

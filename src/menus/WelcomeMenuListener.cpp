@@ -9,6 +9,7 @@
 #include "host/prefs.h"
 #include "host/random.h"
 #include "host/ui/event_system.h"
+#include "menus/StadiumManager.h"
 #include "host/ui/image.h"
 #include "services/AdConstants.h"
 #include "services/AdController.h"
@@ -214,7 +215,10 @@ void WelcomeMenuListener::uniformSelection() {
   openAndClose("UniversalPlayerCustomization");
 }
 
-void WelcomeMenuListener::stadiumSelection() { openAndClose("StadiumSelectionMenu"); }
+void WelcomeMenuListener::stadiumSelection() {
+  StadiumManager::openedFromHome = true;
+  openAndClose("StadiumSelectionMenu");
+}
 void WelcomeMenuListener::teamSelectionButtonClicked() { openAndClose("teamSelection"); }
 void WelcomeMenuListener::ClickOnUpgrateSkill() { openAndClose("UpgrateSkill"); }
 void WelcomeMenuListener::settingsButtonClicked() { openAndClose("settingMenu"); }

@@ -20,6 +20,7 @@
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "shell/Screens.h"
 
 namespace {
 // Animator parameters by id, looked up once.
@@ -282,7 +283,7 @@ void TrainingUiManager::OnChallengeEnd(Status status) {
                                    m->totalObjectives, m->currentAttempt, m->allowedAttempts, guarded(left),
                                    guarded(right), guarded([this] { SkipLevel(); }));
   auto* factory = InstantiateMenuManager::mInstance.get();
-  if (factory && factory->challengeInGameDialogue) dialog_ = host::Instantiate(factory->challengeInGameDialogue);
+  if (factory && factory->challengeInGameDialogue) dialog_ = screens::open(factory->challengeInGameDialogue);
   else Log::Error("No drill end dialog template");
   if (status != Status::PAUSED) isDialogShowed = true;
 }

@@ -22,6 +22,7 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
+#include "shell/Screens.h"
 
 namespace {
 // Animator parameters by id, looked up once.
@@ -334,7 +335,7 @@ void paneltyShootListener::playWhistleSound() {
 void paneltyShootListener::pauseButtonClicked() {
   if (host::Time::timeScale() <= 0) return;
   auto* factory = InstantiateMenuManager::mInstance.get();
-  if (factory && factory->pauseMenu) host::Instantiate(factory->pauseMenu);
+  if (factory && factory->pauseMenu) screens::open(factory->pauseMenu);
   else Log::Error("No pause menu template");
   if (host::FindWithTag("UI")) {
     AdConstants::currentState = AdConstants::States::OnPause;

@@ -15,6 +15,7 @@
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
 #include "state/StoredCounter.h"
+#include "shell/Screens.h"
 
 using host::Log;
 using host::Prefs;
@@ -227,6 +228,6 @@ void FortuneWheelManager::watchVideo() {
 }
 
 void FortuneWheelManager::backButtonClicked() {
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) host::Instantiate(f->welcomeMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->welcomeMenu) screens::open(f->welcomeMenu);
   host::Destroy(&transform().root().gameObject());
 }

@@ -86,6 +86,6 @@ void FreeCashListner::BackButtonClicked() {
     return;
   }
   closed_ = true;
-  host::Instantiate(factory->welcomeMenu);
+  screens::open(factory->welcomeMenu);
   screens::close(*this);
 }

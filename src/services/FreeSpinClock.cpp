@@ -1,5 +1,8 @@
 #include "services/FreeSpinClock.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include "host/log.h"
 #include "host/prefs.h"
 #include "state/PrefKeys.h"
@@ -29,7 +32,10 @@ void FreeSpinClock::read() {
 bool FreeSpinClock::dayPassed(const host::DateTime& n) const { return n.secondsSince(oldDate) / kDay > 0; }
 
 std::string FreeSpinClock::remaining(const host::DateTime& n) const {
-  long long left = nextDate.secondsSince(n);
+  // The time left to the moment now falls in, in whole seconds: a day after a spin shows 23:59:59 at once.
+  const auto t = host::WallClock::now();
+  const bool inSecond = t != std::chrono::floor<std::chrono::seconds>(t);
+  const long long left = std::min(nextDate.secondsSince(n) - (inSecond ? 1 : 0), kDay - 1);
   long long h = (left / 3600) % 24, m = (left / 60) % 60, s = left % 60;
   return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
 }

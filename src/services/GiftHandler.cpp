@@ -8,6 +8,7 @@
 #include "shell/InstantiateMenuManager.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "shell/Screens.h"
 
 using host::Prefs;
 
@@ -47,7 +48,7 @@ void GiftHandler::Update() {
   canFill = false;
   setButtons(true);
   if (targetValue < kFull) return;
-  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->GiftMenu) host::Instantiate(f->GiftMenu);
+  if (auto* f = InstantiateMenuManager::mInstance.get(); f && f->GiftMenu) screens::open(f->GiftMenu);
   else host::Log::Warning("Gift bar full but no gift menu to open");
   Prefs::DeleteKey(kProgressKey);
 }

@@ -10,6 +10,7 @@
 #include "state/CoinLedger.h"
 #include "state/GameConstants.h"
 #include "state/PrefKeys.h"
+#include "shell/Screens.h"
 
 host::Event<> InsufficientAmountDialogListener::AlertDialogConfirmButtonClicked;
 std::string InsufficientAmountDialogListener::descriptionText;
@@ -34,7 +35,7 @@ host::GameObject* InsufficientAmountDialogListener::Show() {
     host::Log::Warning("No insufficient-coins dialog to show");
     return nullptr;
   }
-  return host::Instantiate(factory->insufficientMenu);
+  return screens::open(factory->insufficientMenu);
 }
 
 void InsufficientAmountDialogListener::Awake() {
@@ -45,10 +46,13 @@ void InsufficientAmountDialogListener::Awake() {
 void InsufficientAmountDialogListener::OnEnable() {
   if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->HideBackButton();
   AdController::gaveRewardMethod.add(this, &InsufficientAmountDialogListener::OnRewardeComplete);
+  // Without a video the no-video notice takes the dialog's place.
+  AdController::noRewardedVideoMethod.add(this, &InsufficientAmountDialogListener::closeButtonClicked);
 }
 
 void InsufficientAmountDialogListener::OnDisable() {
   AdController::gaveRewardMethod.remove(this, &InsufficientAmountDialogListener::OnRewardeComplete);
+  AdController::noRewardedVideoMethod.remove(this, &InsufficientAmountDialogListener::closeButtonClicked);
   if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->ShowBackButton();
 }
 
@@ -107,7 +111,7 @@ void InsufficientAmountDialogListener::unlockButtonClicked() {
     AlertDialogManager::descriptionText = "Not enough coins";
     AlertDialogManager::enableCloseButton = true;
     if (auto* factory = InstantiateMenuManager::mInstance.get(); factory && factory->alertMenu)
-      host::Instantiate(factory->alertMenu);
+      screens::open(factory->alertMenu);
     return;
   }
   CoinLedger::buy(price, "map country", [] {

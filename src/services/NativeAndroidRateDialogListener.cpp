@@ -8,6 +8,7 @@
 #include "services/AdController.h"
 #include "services/InappReviewManager.h"
 #include "services/RateUsMenuListener.h"
+#include "shell/Screens.h"
 
 using host::Log;
 
@@ -80,6 +81,6 @@ void PluginCallbacksTest::RateEvent() {
     Log::Warning("No native rating dialog template");
     return;
   }
-  host::Instantiate(dialog);
+  screens::open(dialog);
   if (auto* ads = AdController::instance.get()) ads->DestroyBannerAd(AdController::BannerAdTypes::NATIVE);
 }

@@ -15,6 +15,7 @@
 #include "state/GameModeManager.h"
 #include "shell/InstantiateMenuManager.h"
 #include "flow/MenuManager.h"
+#include "shell/Screens.h"
 
 bool HeaderMenuListener::isFirstTime = true;
 
@@ -25,7 +26,7 @@ namespace {
 // A screen whose template is missing is not opened, and the open screen stays as it was.
 bool instantiateByPath(const char* path) {
   if (auto prefab = host::Resources::Load<host::Prefab>(path)) {
-    host::Instantiate(*prefab);
+    screens::open(prefab);
     return true;
   }
   host::Log::Warning(host::str("No template at ", path, "; the screen stays as it was"));
@@ -127,7 +128,7 @@ void HeaderMenuListener::homeButtonClicked() {
 void HeaderMenuListener::settingsButtonClicked() {
   auto* factory = InstantiateMenuManager::mInstance.get();
   if (!factory || !factory->settingMenu || host::FindWithTag("settingMenu")) return;
-  host::Instantiate(factory->settingMenu);
+  screens::open(factory->settingMenu);
 }
 
 void HeaderMenuListener::EditPlayerButtonClicked() {
@@ -177,7 +178,7 @@ void HeaderMenuListener::ChangeTeam() {
     // The warning stays due until the player accepts it once.
     auto* factory = InstantiateMenuManager::mInstance.get();
     if (factory && factory->alertMenu) {
-      host::Instantiate(factory->alertMenu);
+      screens::open(factory->alertMenu);
     } else {
       host::Log::Warning("No alert dialog to confirm the team change");
       AlertDialogManager::AlertDialogConfirmButtonClicked.remove(this,

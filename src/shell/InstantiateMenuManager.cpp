@@ -22,6 +22,7 @@
 #include "state/GameConstants.h"
 #include "flow/MenuManager.h"
 #include "state/StoredCounter.h"
+#include "shell/Screens.h"
 
 using host::GameObject;
 using host::Log;
@@ -81,7 +82,7 @@ void openMenuTarget(const MenuManager::MenuTarget& t) {
     Log::Error(str("No menu template for ", t.name));
     return;
   }
-  host::Instantiate(prefab);
+  screens::open(prefab);
 }
 
 }  // namespace
@@ -144,10 +145,10 @@ void InstantiateMenuManager::Awake() {
     ControllerScript::LoadCutScene();
   };
   hooks.createNoAdsAlert = [] {
-    if (auto* f = mInstance.get(); f && f->noAdsMenu) host::Instantiate(f->noAdsMenu);
+    if (auto* f = mInstance.get(); f && f->noAdsMenu) screens::open(f->noAdsMenu);
   };
   hooks.createSpecialOfferPanel = [] {
-    if (auto* f = mInstance.get(); f && f->specialOfferPanel) host::Instantiate(f->specialOfferPanel);
+    if (auto* f = mInstance.get(); f && f->specialOfferPanel) screens::open(f->specialOfferPanel);
   };
   hooks.raiseItemReward = [] { InAppPopupDialogue::itemReward.raise(); };
   setInAppPopUp = [](int category, bool rewarded) {
@@ -279,7 +280,7 @@ bool InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start
   if (reverse && CoinLedger::shortfall(coins) > 0) {
     GameConstants::neededCoins = CoinLedger::shortfall(coins);
     Log::Warning(str("ShowAndDragCoins: ", coins, " coins for ", reason, " are more than the balance"));
-    if (insufficientMenu) host::Instantiate(insufficientMenu);
+    if (insufficientMenu) screens::open(insufficientMenu);
     return false;
   }
   // An animation still running ends first, all its coins shown.
@@ -315,6 +316,8 @@ bool InstantiateMenuManager::ShowAndDragCoins(int amount, host::Transform* start
     isCoinsDrawer = true;
   }
   if (isCoinsDrawer) {
+    // One drawer: one still sliding out of an earlier animation goes at once.
+    if (GameObject* old = coinDrawerobj.get()) host::Destroy(old);
     if (coinsDrawer) drawer = host::Instantiate(coinsDrawer);
     coinDrawerobj = drawer;
     coinCollector = drawer ? coinSpawnerOf(*drawer) : nullptr;
@@ -396,7 +399,7 @@ void InstantiateMenuManager::settleCoins() {
 
 void InstantiateMenuManager::SpawnInAppPopUpDialogue(int category, bool rewarded) {
   if (setInAppPopUp) setInAppPopUp(category, rewarded);
-  if (Menu_InAppPpUp) host::Instantiate(Menu_InAppPpUp);
+  if (Menu_InAppPpUp) screens::open(Menu_InAppPpUp);
 }
 
 void InstantiateMenuManager::SpawnARandomPopUp() {

@@ -3,12 +3,32 @@
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
+#include "host/ui/canvas.h"
 #include "services/AdController.h"
 #include "shell/AlertDialogManager.h"
 #include "shell/HeaderMenuListener.h"
 #include "shell/InstantiateMenuManager.h"
 
 namespace screens {
+
+host::GameObject* openScreenOf(const host::Prefab& prefab) {
+  for (host::Canvas* c : host::rootCanvases())
+    if (c->gameObject().alive() && c->gameObject().name() == prefab.name) return &c->gameObject();
+  return nullptr;
+}
+
+host::GameObject* open(const host::PrefabRef& prefab) {
+  if (!prefab) return nullptr;
+  if (host::GameObject* shown = openScreenOf(*prefab)) {
+    host::Log::Debug(host::str(prefab->name, " is open already"));
+    return shown;
+  }
+  host::GameObject* made = host::Instantiate(prefab);
+  if (made && made->GetComponent<MenuPage>())
+    for (MenuPage* page : host::FindObjectsOfType<MenuPage>())
+      if (page->alive() && &page->transform().root().gameObject() != made) host::Destroy(&page->transform().root().gameObject());
+  return made;
+}
 
 host::GameObject* open(std::string_view templateName) {
   const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
@@ -17,7 +37,7 @@ host::GameObject* open(std::string_view templateName) {
     host::Log::Warning(host::str("No screen template ", templateName));
     return nullptr;
   }
-  return host::Instantiate(prefab);
+  return open(prefab);
 }
 
 host::GameObject* openPath(std::string_view path) {
@@ -26,7 +46,7 @@ host::GameObject* openPath(std::string_view path) {
     host::Log::Warning(host::str("No template at ", path));
     return nullptr;
   }
-  return host::Instantiate(*prefab);
+  return open(prefab);
 }
 
 void close(const host::Component& screen) { host::Destroy(&screen.transform().root().gameObject()); }

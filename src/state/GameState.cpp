@@ -14,6 +14,7 @@
 #include "shell/HeaderMenuListener.h"
 #include "flow/MenuManager.h"
 #include "menus/SelectStadiumeHandler.h"
+#include "menus/StadiumManager.h"
 #include "menus/WelcomeMenuListener.h"
 #include "sound/SoundEffectManager.h"
 #include "state/UniversalPlayerConstants.h"
@@ -34,6 +35,7 @@ void GameState::ResetStatics() {
   OpponentTeamNameList::ResetStatics();
   SelectEnemyPlayerScript::ResetStatics();
   SelectStadiumeHandler::ResetStatics();
+  StadiumManager::ResetStatics();
   WelcomeMenuListener::ResetStatics();
   HeaderMenuListener::ResetStatics();
   AlertDialogManager::ResetStatics();

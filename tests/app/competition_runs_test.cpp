@@ -96,6 +96,8 @@ TEST_F(CompetitionRuns, AWorldCupsGroupMatchesEnterTheTableAndLeadToTheKnockOuts
     EXPECT_EQ(e[2], "USA");
     wins += result == "WINNER";
     opponents.push_back(opponent);
+    // A win's coins are collected on the coin panel before: the match end offers nothing left to collect.
+    EXPECT_EQ(std::find(e.begin(), e.end(), "COLLECT") != e.end(), result == "LOSS") << result;
 
     // The next table holds exactly this matchday more, for both sides of the match.
     auto before = groupTable(tables[k]), now = groupTable(tables[k + 1]);

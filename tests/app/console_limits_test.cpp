@@ -187,6 +187,40 @@ TEST(ScreenSlashButton, PicksOneOfTwoButtonsOfOneName) {
   }
 }
 
+// A screen open twice: "Name#k" picks the k-th, every candidate is listed by a path that picks it alone, and
+// the suggested command picks one.
+TEST(ScreenSlashButton, PicksOneOfAScreenOpenTwice) {
+  host::Engine e;
+  auto screen = [](const char* name) {
+    host::GameObject* root = host::GameObject::Create(name);
+    root->AddComponent<host::RectTransform>();
+    root->AddComponent<host::Canvas>();
+    host::GameObject* b = host::GameObject::Create("OkButton", &root->transform());
+    b->AddComponent<host::RectTransform>();
+    return &b->AddComponent<host::Button>();
+  };
+  host::Button* first = screen("AlertMenu");
+  host::Button* second = screen("AlertMenu");
+  auto both = app::findButton("AlertMenu/OkButton");
+  EXPECT_EQ(both.widget, nullptr);
+  EXPECT_TRUE(has(both.message, "AlertMenu#1/OkButton; AlertMenu#2/OkButton; name one by its screen, as in "
+                                "'click AlertMenu#1/OkButton'")) << both.message;
+  struct Case {
+    const char* name;
+    host::Button* found;
+  } cases[] = {{"AlertMenu#1/OkButton", first}, {"AlertMenu#2/OkButton", second}, {"AlertMenu#3/OkButton", nullptr},
+               {"AlertMenu#2", nullptr}, {"OkButton", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto r = app::findButton(c.name);
+    EXPECT_EQ(r.widget, c.found) << r.message;
+  }
+  EXPECT_EQ(app::pathOf(*second), "AlertMenu#2/OkButton");
+  host::Destroy(&first->transform().root().gameObject());
+  e.step(1.0 / 60);
+  EXPECT_EQ(app::pathOf(*second), "AlertMenu/OkButton") << "alone again";
+}
+
 // A script may be a stream (a FIFO, a process substitution): it is read whole, then checked and run.
 TEST_F(Console, AScriptFromAFifoIsReadAsAStream) {
   const fs::path fifo = fs::path(dir.path) / "script.fifo";

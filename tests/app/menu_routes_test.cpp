@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "../host/temp_dir.h"
 #include "child_process.h"
 #include "screen_output.h"
+#include "screen_walk.h"
 #include "state/ControllerScript.h"
 
 namespace {
@@ -122,4 +124,113 @@ TEST_F(MenuRoutes, ALeagueFixtureIsTheOpponentShownAndBackingOutOffersItAgain) {
     for (const char* b : kChoiceButtons) EXPECT_FALSE(hasButton(v, b)) << b;
   }
   EXPECT_EQ(out.find("opponnet team is Saudi Arabia"), std::string::npos) << out;
+}
+
+// A dialog holds the taps: the second of two fast taps on prices, or on buttons that open the shared
+// alert, finds its button under the first dialog.
+TEST_F(MenuRoutes, TwoFastTapsOpenOneDialog) {
+  struct Case {
+    const char* what;
+    const char* route;  // from the home screen to the two buttons
+    const char* first;
+    const char* second;
+    const char* dialog;
+  };
+  const Case cases[] = {
+      {"the versus screen's UNLOCK twice", "click PlayButton\nclick QuickMatchButton\nwait 2\n", "BuyOpponentButton",
+       "BuyOpponentButton", "InsufficientAmoutDialog"},
+      {"two skills", "click SkillsButton\nclick addAttack\n", "addPower", "addSpeed", "InsufficientAmoutDialog"},
+      {"the settings' tutorial, then the header's team", "click SettingsButton\n", "SettingsTutorialButton",
+       "ChangeTeamButton", "AlertMenu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.file("data"));
+    const std::string out = play("--seed 2", std::string("until QUICK MATCH 30\n") + c.route + "click " + c.first +
+                                                 "\nclick-if " + c.second + "\nscreen\n");
+    EXPECT_NE(out.find(std::string("click-if ") + c.second + ": no such button, skipped"), std::string::npos) << out;
+    const auto all = screensIn(out);
+    EXPECT_EQ(named(all, c.dialog).size(), 1u) << out;
+  }
+}
+
+// The header's buttons act on the screen in front: settings, its team picker and the header's back leave one
+// home screen, and so does any run of header taps.
+TEST_F(MenuRoutes, TheHomeScreenIsNeverOpenTwiceAfterHeaderButtons) {
+  const std::string out = play("--seed 1",
+                               "until QUICK MATCH 30\n"
+                               "click HeaderSettingsButton\n"
+                               "click SettingsTeamButton\n"
+                               "click BackButton\n"
+                               "screen\n");
+  const auto all = screensIn(out);
+  EXPECT_EQ(named(all, "WelcomeMenu").size(), 1u) << out;
+  EXPECT_TRUE(named(all, "TeamSelection").empty()) << out;
+
+  for (uint64_t seed : {1, 2, 3}) {
+    testutil::WalkOptions o;
+    o.seed = seed;
+    o.steps = 80;
+    o.dataDir = dir.file("walk-" + std::to_string(seed));
+    o.screens = {"Header"};  // the dialogs and screens they open only while the header cannot be tapped
+    const testutil::WalkResult r = testutil::ScreenWalk(o).run();
+    std::string found;
+    for (const std::string& f : r.findings) found += f + "\n";
+    EXPECT_TRUE(r.findings.empty()) << "seed " << seed << ":\n" << found;
+    EXPECT_GT(std::count(r.script.begin(), r.script.end(), '\n'), 80) << r.script;
+  }
+}
+
+// A button that starts a scene load is inert while the load runs: the loading screen covers every screen.
+TEST_F(MenuRoutes, ASecondTapWhileASceneLoadsFindsNoButton) {
+  const std::string out = play("--seed 5",
+                               "until QUICK MATCH 30\n"
+                               "click QuickMatchButton\n"
+                               "until KICK OFF 10\n"
+                               "click KickOffButton\n"
+                               "until SPEED 90 60\n"
+                               "until CONTINUE|PLAY 10\n"
+                               "click StartButton\n"
+                               "wait 3\n"
+                               "click PauseButton\n"
+                               "click RestartButton\n"
+                               "click-if RestartButton\n"
+                               "until SPEED 90 60\n");
+  EXPECT_NE(out.find("click-if RestartButton: no such button, skipped"), std::string::npos) << out;
+  EXPECT_EQ(out.find("refused"), std::string::npos) << out;
+}
+
+// A spin that uses the last spin starts the day's wait: the countdown reads 23:59:59 at once.
+TEST_F(MenuRoutes, TheWheelsCountdownStartsAtADay) {
+  const std::string out = play("--seed 3 --clock \"06/30/2026 10:00:00\"",
+                               "until QUICK MATCH 30\n"
+                               "click FortuneWheelButton\n"
+                               "wait 0.5\n"
+                               "click SpinButton\n"
+                               "wait 0.02\n"
+                               "screen\n"
+                               "wait 1\n"
+                               "screen\n");
+  const auto wheel = named(screensIn(out), "FortuneWheel");
+  ASSERT_EQ(wheel.size(), 2u) << out;
+  EXPECT_TRUE(has(wheel[0], "next free spin: 23:59:59")) << out;
+  EXPECT_TRUE(has(wheel[1], "next free spin: 23:59:58")) << out;
+}
+
+// The home screen's stadium list is a stadium picker: no kick-off that leads nowhere, and back leads home.
+TEST_F(MenuRoutes, TheHomeScreensStadiumListOffersNoKickOffAndLeadsBackHome) {
+  const std::string out = play("--seed 1",
+                               "until QUICK MATCH 30\n"
+                               "click StadiumButton\n"
+                               "screen\n"
+                               "click BackButton\n"
+                               "screen\n");
+  const auto all = screensIn(out);
+  const auto list = named(all, "StadiumSelectionMenu");
+  ASSERT_EQ(list.size(), 1u) << out;
+  EXPECT_FALSE(hasButton(list[0], "KickOffButton"));
+  EXPECT_TRUE(hasButton(list[0], "StadiumCard0"));
+  EXPECT_EQ(named(all, "WelcomeMenu").size(), 1u) << "back home" << out;
+  EXPECT_TRUE(named(all, "UniversalPlayerCustomization").empty()) << out;
+  EXPECT_EQ(out.find("goes nowhere"), std::string::npos) << out;
 }

@@ -1,6 +1,7 @@
 // The screens a run printed with `screen`, read back from its output.
 #pragma once
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,13 @@ struct Shown {
   std::vector<std::string> texts;
   std::vector<std::string> buttons;
 };
+
+// The name of a button as `screen` lists it: the name, then its label in quotes and " (held)" when held.
+inline std::string buttonName(const std::string& listed) {
+  const size_t label = listed.find(" \"");
+  const size_t held = listed.find(" (held)");
+  return listed.substr(0, std::min(label, held));
+}
 
 // Every screen printed by `screen`, in order, with its visible texts and buttons.
 inline std::vector<Shown> screensIn(const std::string& out) {
@@ -26,7 +34,7 @@ inline std::vector<Shown> screensIn(const std::string& out) {
     } else if (inside && line.rfind("  text \"", 0) == 0 && line.size() > 9) {
       all.back().texts.push_back(line.substr(8, line.size() - 9));
     } else if (inside && line.rfind("  button ", 0) == 0) {
-      all.back().buttons.push_back(line.substr(9));
+      all.back().buttons.push_back(buttonName(line.substr(9)));
     } else if (line.rfind("  ", 0) != 0) {
       inside = false;
     }

@@ -31,6 +31,7 @@ const char* kChallengeLevel =
     "until QUICK MATCH 30\n"
     "click PlayButton\n"
     "wait 2\n"
+    "click-if OkButton\n"  // the soccer cup's unlock notice over the mode select
     "click TrainingButton\n"
     "wait 2\n"
     "click Level15\n"

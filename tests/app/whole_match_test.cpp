@@ -215,6 +215,7 @@ TEST_F(WholeMatch, TheCoinLedgerAccountsForASession) {
                         "match\n"
                         "click ContinueButton\n"
                         "until COLLECT|END MATCH 600\n"
+                        "click-if RateLaterButton\n"
                         "click-if DoubleCoinsButton\n"
                         "wait 5\n"
                         "click-if CollectButton\n"

@@ -237,6 +237,7 @@ TEST_F(League, PaidRestartTakesTheFixtureBack) {
   EXPECT_TRUE(isOpen("InsufficientAmoutDialog"));
   EXPECT_EQ(GameConstants::leaguaeMatchNumber, 1);
   EXPECT_EQ(GameConstants::getCoins(), 19);
+  ASSERT_TRUE(press("InsufficientCloseButton"));
 
   setCoins(20);
   ASSERT_TRUE(press("LeagueRestartButton"));

@@ -28,7 +28,7 @@ struct SuddenDeath : CompetitionsFixture {
     return *screen<TournamentPostMatchSummary>();
   }
   void closeAll() {
-    for (const char* root : {"SuddenDeathMenu", "MatchEndLeague", "AlertMenu", "VersusMenu"})
+    for (const char* root : {"SuddenDeathMenu", "MatchEndLeague", "AlertMenu", "InsufficientAmoutDialog", "VersusMenu"})
       while (host::GameObject* g = host::Find(root)) host::Destroy(g);
     frame();
   }

@@ -179,6 +179,8 @@ TEST_F(Pause, TheVideoPaysTwentyOnlyWhenTheAdRewards) {
     ASSERT_TRUE(press("VideoButton"));
     frames(400);
     EXPECT_EQ(CoinLedger::balance(), before + paid);
+    if (usable("NoAdsOkButton")) press("NoAdsOkButton");  // the no-video notice holds the taps
+    frames(1);
   }
   // One reward raised twice still pays once.
   const int before = CoinLedger::balance();

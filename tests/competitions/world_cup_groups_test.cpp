@@ -123,6 +123,7 @@ TEST_F(WorldCup, GoldenMatchdayEntersEveryGroupAndSavesTheFiles) {
   EXPECT_EQ(s.bonusLabel->text(), "WINNER");
   EXPECT_EQ(GameConstants::wcMatchNumber, 1);
   EXPECT_EQ(GameConstants::getCoins(), 100) << "the coin panel before the summary pays the win";
+  host::Destroy(&s.gameObject());
 
   const std::map<std::string, std::string> golden = {
       {"USA", "1 0 0 2"},         {"Belgium", "0 1 0 0"},   {"Japan", "0 0 1 1"},      {"Saudi Arabia", "0 0 1 1"},
@@ -242,19 +243,19 @@ TEST_F(WorldCup, SummaryByResultAndStage) {
     int matchday, stage;
     const char* bonus;
     const char* twice;  // the reward offer's amount
-    bool earnShown;
+    bool earnShown;  // a win's coins are paid by the coin panel before: none is left to collect
     int matchdayAfter, stageAfter;
     const char* winning;
     bool buttonsKept;
   };
   const Case cases[] = {
-      {Winner::PLAYER, Mode::WORLDCUP, 0, 0, "WINNER", "20", true, 1, 0, "USA", true},
+      {Winner::PLAYER, Mode::WORLDCUP, 0, 0, "WINNER", "20", false, 1, 0, "USA", true},
       {Winner::DRAW, Mode::WORLDCUP, 1, 0, "DRAW", " 20 ", false, 2, 0, "Japan", true},
       {Winner::AI, Mode::WORLDCUP, 2, 0, "LOSS", " 0 ", true, 3, 0, "Japan", true},
-      {Winner::PLAYER, Mode::QUARTERFINAL, 3, 0, "WINNER", "20", true, 3, 1, "USA", true},
+      {Winner::PLAYER, Mode::QUARTERFINAL, 3, 0, "WINNER", "20", false, 3, 1, "USA", true},
       {Winner::DRAW, Mode::QUARTERFINAL, 3, 1, "DRAW", " 20 ", false, 3, 2, "Japan", true},
       {Winner::AI, Mode::QUARTERFINAL, 3, 2, "LOSS", " 0 ", true, 3, 3, "Japan", true},
-      {Winner::PLAYER, Mode::QUARTERFINAL, 3, 2, "WINNER", "20", true, 3, 3, "USA", false},
+      {Winner::PLAYER, Mode::QUARTERFINAL, 3, 2, "WINNER", "20", false, 3, 3, "USA", false},
   };
   open("WorldcupMenu");  // draws the cup
   for (const Case& c : cases) {
@@ -300,6 +301,7 @@ TEST_F(WorldCup, PaidRestartTakesTheMatchdayBackAndReplaysOnce) {
   EXPECT_EQ(GameConstants::getCoins(), 29);
   EXPECT_EQ(GameConstants::wcMatchNumber, 1) << "nothing is rewound without the coins";
   EXPECT_FALSE(ControllerScript::loadInFlight());
+  ASSERT_TRUE(press("InsufficientCloseButton"));
 
   setCoins(30);
   ASSERT_TRUE(press("SummaryRestartButton"));
@@ -347,6 +349,12 @@ TEST_F(WorldCup, RewardHandlerIsAddedOnceAndRemovedWithTheScreen) {
   ui->setTag("UI");
   for (int i = 0; i < 3; ++i) s.ShowRewardVideo();
   EXPECT_EQ(AdController::gaveRewardMethod.count(), 1u) << "one handler however often it is pressed";
+  setCoins(5);
+  AdController::gaveRewardMethod.raise();
+  e.run(3);
+  EXPECT_EQ(GameConstants::getCoins(), 25);
+  EXPECT_FALSE(s.DoubleCoins->activeSelf()) << "the offer is taken";
+  EXPECT_EQ(AdController::gaveRewardMethod.count(), 0u);
   host::Destroy(&s.gameObject());
   frame();
   EXPECT_EQ(AdController::gaveRewardMethod.count(), 0u) << "removed when the screen goes";

@@ -220,6 +220,8 @@ TEST_F(KnockOuts, RematchChargesOnlyWhatThePlayerHas) {
   EXPECT_EQ(GameConstants::getCoins(), 29);
   EXPECT_TRUE(isOpen("InsufficientAmoutDialog"));
   EXPECT_FALSE(ControllerScript::loadInFlight());
+  EXPECT_FALSE(press("RematchOkButton")) << "under the dialog";
+  ASSERT_TRUE(press("InsufficientCloseButton"));
   setCoins(30);
   ASSERT_TRUE(press("RematchOkButton"));
   EXPECT_EQ(GameConstants::getCoins(), 0);

@@ -111,6 +111,7 @@ TEST_F(SceneLoaders, ASecondLoadWhileOneIsInFlightIsRefused) {
   e.step(1.0 / 60);
   ControllerScript::LoadGamePlayScene();
   EXPECT_TRUE(Log::contains("Load of Football_Match refused: CutScene is still loading"));
+  for (const auto& l : Log::lines()) EXPECT_NE(l.level, host::LogLevel::Error) << l.text;
   e.runFrames(8);
   EXPECT_EQ(sceneOf("CutSceneObject"), "Environment");
   EXPECT_EQ(host::Find("Football_MatchObject"), nullptr);

@@ -68,6 +68,11 @@ struct ExtrasFixture : SceneFlowFixture {
     auto* b = g ? g->GetComponent<host::Button>() : nullptr;
     return b && b->Press();
   }
+  // Answers the no-video notice, which holds the taps while it is open; false when none is open.
+  static bool answerNoVideoNotice() {
+    host::GameObject* notice = host::Find("NoAdsAlert");
+    return notice && notice->alive() && press(*notice, "NoAdsOkButton");
+  }
   static std::string text(host::GameObject& root, std::string_view name) {
     host::GameObject* g = child(root, name);
     auto* t = g ? g->GetComponent<host::Text>() : nullptr;

@@ -63,6 +63,8 @@ TEST_F(WheelTest, ASpinTurnsFourSecondsAndPaysItsSectorOnce) {
   EXPECT_EQ(spins(), 0);
   EXPECT_EQ(Prefs::GetString("PlayDate"), "06/30/2026 10:00:00");
   EXPECT_FALSE(host::FindWithTag("Header")) << "no back button while the wheel turns";
+  e.step(1.0 / 60);
+  EXPECT_EQ(status(w), "next free spin: 23:59:59") << "a day to wait, shown at once";
   e.run(3.9);
   EXPECT_EQ(GameConstants::getCoins(), 50);
   EXPECT_GT(wheel->_currentLerpRotationTime, 3.8f);

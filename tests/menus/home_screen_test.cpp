@@ -5,6 +5,7 @@
 #include "host/prefs.h"
 #include "host/random.h"
 #include "host/ui/event_system.h"
+#include "menus/DoVibrate.h"
 #include "menus/WelcomeMenuListener.h"
 #include "services/AdController.h"
 #include "shell/AlertDialogManager.h"
@@ -91,6 +92,25 @@ TEST_F(HomeScreen, TheChallengeButtonWaitsForTheFirstMatchStart) {
   WelcomeMenuListener& again = openHome();
   EXPECT_TRUE(usable("ChallengesButton"));
   EXPECT_TRUE(child(*again.Challenges, 0)) << "its attention effect";
+}
+
+// Each mode button's first child carries the idle shake, which runs once the effect is switched on.
+TEST_F(HomeScreen, TheModeButtonsAttentionEffectShakes) {
+  host::Prefs::SetInt("Challenge", 1);
+  host::Prefs::SetInt("ChallengeUnlockedLevel", 10);
+  WelcomeMenuListener& home = openHome();
+  for (host::Button* b : {home.Challenges.get(), home.WorldCup.get(), home.Penalty.get()}) {
+    ASSERT_TRUE(b);
+    EXPECT_TRUE(b->transform().GetChild(0)->gameObject().GetComponent<DoVibrate>()) << b->name();
+  }
+  host::Transform& effect = *home.Challenges->transform().GetChild(0);
+  float furthest = 0;
+  for (int i = 0; i < 600; ++i) {
+    frame();
+    furthest = std::max(furthest, std::abs(effect.localScale().x - 1));
+  }
+  EXPECT_GT(furthest, 0.01f) << "shaken within ten seconds";
+  EXPECT_LE(furthest, 0.2f);
 }
 
 TEST_F(HomeScreen, TheDrawNeverGivesIndexZeroOrThePlayersTeamAndNamesTheDrawnTeam) {

@@ -95,6 +95,7 @@ TEST_F(ModeSelect, ChampionshipChargesTheEntryFeeOnce) {
   EXPECT_EQ(GameConstants::getCoins(), 149);
   EXPECT_TRUE(isOpen("MainMenu"));
   EXPECT_TRUE(MatchFeeDialogListener::AlertDialogConfirmButtonClicked.empty());
+  ASSERT_TRUE(press("InsufficientCloseButton"));
 
   // Closing the dialog leaves no handler to charge later.
   setCoins(150);
@@ -146,6 +147,7 @@ TEST_F(ModeSelect, WorldCupButtonIsBoughtForItsPrice) {
   EXPECT_EQ(GameConstants::neededCoins, 120) << "the full price";
   EXPECT_TRUE(isOpen("InsufficientAmoutDialog"));
   EXPECT_EQ(GameConstants::getCoins(), 119);
+  ASSERT_TRUE(press("InsufficientCloseButton"));
 
   setCoins(120);
   ASSERT_TRUE(press("WorldCupLockButton"));

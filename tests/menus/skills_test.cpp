@@ -114,6 +114,9 @@ TEST_F(Gym, StepsArePricedByTheTableUpToNinety) {
   EXPECT_EQ(dialogs(), 1);
   EXPECT_EQ(GameConstants::neededCoins, 20) << "the shortfall";
   EXPECT_EQ(gym->buyStaminaLabel->text(), "40");
+  EXPECT_FALSE(usable("addSpeed")) << "under the dialog";
+  tap("InsufficientCloseButton");
+  frame();
 
   setCoins(570);
   for (int i = 0; i < 5; ++i) tap("addSpeed");

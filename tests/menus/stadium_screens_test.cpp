@@ -117,12 +117,23 @@ TEST_F(StadiumScreens, ARewardedAdPlaysALockedStadiumOnceWithoutOwningIt) {
 }
 
 TEST_F(StadiumScreens, ACancelledAdLeavesTheStadiumLockedAndUnsubscribed) {
+  GameModeManager::mode = Mode::QUICK_MATCH;
   openHandler();
   press("StadiumCard1");
   AdController::noRewardedVideoMethod.raise();
   EXPECT_TRUE(AdController::gaveRewardMethod.empty());
   AdController::gaveRewardMethod.raise();
   EXPECT_EQ(selected(), 0);
+}
+
+// Where the start leads nowhere (outside a mode), a locked card offers no ad to play it.
+TEST_F(StadiumScreens, ALockedCardOffersNothingWhereTheStartLeadsNowhere) {
+  GameModeManager::mode = Mode::NONE;
+  openHandler();
+  EXPECT_TRUE(usable("StadiumCard0"));
+  EXPECT_FALSE(usable("StadiumCard1"));
+  EXPECT_FALSE(usable("StartButton"));
+  EXPECT_FALSE(usable("KickOffButton"));
 }
 
 TEST_F(StadiumScreens, KickOffSelectsTheStadiumOfTheRouteAndClosesOnlyWhenItLeadsSomewhere) {
@@ -159,7 +170,9 @@ TEST_F(StadiumScreens, KickOffSelectsTheStadiumOfTheRouteAndClosesOnlyWhenItLead
     GameModeManager::mode = c.mode;
     openManager();
     host::Log::clear();
-    press("KickOffButton");
+    EXPECT_EQ(usable("KickOffButton"), c.closes) << "shown only where it leads somewhere";
+    if (c.closes) press("KickOffButton");
+    else find<StadiumManager>()->KickOff();
     frame();
     EXPECT_EQ(selected(), c.stadium);
     EXPECT_EQ(find<StadiumManager>() != nullptr, !c.closes);
@@ -183,7 +196,8 @@ TEST_F(StadiumScreens, StartMovesTheOpponentsKitOffThePlayersShirt) {
   host::Prefs::SetInt("KitOppo", 2);
   GameModeManager::mode = Mode::NONE;
   openHandler();
-  press("StartButton");
+  EXPECT_FALSE(usable("StartButton")) << "shown only where it leads somewhere";
+  find<SelectStadiumeHandler>()->StartGame();
   EXPECT_EQ(host::Prefs::GetInt("KitOppo"), 0);
   EXPECT_TRUE(find<SelectStadiumeHandler>()) << "no route: the screen stays";
 }

@@ -128,8 +128,8 @@ TEST_F(DrillDialog, RatingPromptOnEveryThirdLevelOncePerRun) {
 TEST_F(DrillDialog, PauseWithTheEndDialogOpenDoesNothingAndRestartPlaysOn) {
   start(kShortPass);
   playTo(Status::FAILED);
-  ASSERT_NE(button("PauseButton"), nullptr);
-  button("PauseButton")->Press();
+  EXPECT_EQ(button("PauseButton"), nullptr) << "the end dialog holds the taps";
+  m->uiManager->PauseGame();
   frames(5);
   EXPECT_EQ(dialogs(), 1);
   EXPECT_FALSE(m->isChallengPaused);
@@ -150,7 +150,8 @@ TEST_F(DrillDialog, PauseStopsTheGameAndResumeGoesOn) {
   EXPECT_EQ(text("Status"), "PAUSED");
   EXPECT_EQ(host::Time::timeScale(), 0);
   EXPECT_TRUE(m->isChallengPaused);
-  button("PauseButton")->Press();
+  EXPECT_EQ(button("PauseButton"), nullptr) << "the pause dialog holds the taps";
+  m->uiManager->PauseGame();
   frames(2);
   EXPECT_EQ(dialogs(), 1) << "one pause dialog at a time";
   button("RightButton")->Press();
@@ -198,6 +199,8 @@ TEST_F(DrillDialog, AWonDrillPaysTwentyOrFortyAfterAnAdOnceWhateverIsTapped) {
     for (const char* t = c.taps; *t; ++t) {
       if (host::Button* b = button(*t == 'D' ? "DoubleButton" : "CollectButton")) b->Press();
       frames(*t == 'D' ? 300 : 1);
+      if (host::Button* ok = button("NoAdsOkButton")) ok->Press();  // the no-video notice holds the taps
+      frames(1);
     }
     frames(240);
     EXPECT_EQ(CoinLedger::balance(), before + c.paid);

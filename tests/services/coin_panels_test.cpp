@@ -75,6 +75,9 @@ TEST_F(CoinPanels, TheDoublingPaysFortyForAWatchedAdOnly) {
   noAd();
   ASSERT_TRUE(press(panel, "DoubleCoinsButton"));
   e.run(1);
+  EXPECT_FALSE(press(panel, "DoubleCoinsButton")) << "under the no-video notice";
+  ASSERT_TRUE(answerNoVideoNotice());
+  e.step(1.0 / 60);
   nextRewarded(Show::Skipped);
   ASSERT_TRUE(press(panel, "DoubleCoinsButton"));
   e.run(5);

@@ -70,7 +70,7 @@ class PointerService final : public EngineService {
   bool held() const { return held_; }
 
   bool schedule(GameObject& obj, Vector2 delta, float seconds) {
-    if (!obj.alive() || !obj.activeInHierarchy()) return false;
+    if (!obj.alive() || !obj.activeInHierarchy() || coveringModal(obj)) return false;
     bool any = false;
     for (Transform* t = &obj.transform(); t && !any; t = t->parent()) any = !receiversOn(t->gameObject()).empty();
     if (!any) return false;
@@ -153,7 +153,8 @@ void UiPointer::moveTo(Vector2 screen) { service().moveTo(screen); }
 void UiPointer::release() { service().release(); }
 bool UiPointer::pressed() { return service().held(); }
 bool UiPointer::takesPointer(const GameObject& obj) {
-  return obj.alive() && obj.activeInHierarchy() && !receiversOn(const_cast<GameObject&>(obj)).empty();
+  return obj.alive() && obj.activeInHierarchy() && !coveringModal(obj) &&
+         !receiversOn(const_cast<GameObject&>(obj)).empty();
 }
 bool UiPointer::drag(GameObject& obj, Vector2 delta, float seconds) { return service().schedule(obj, delta, seconds); }
 bool UiPointer::dragging() { return service().playing(); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "host/game_object.h"
+#include "host/ui/canvas.h"
 
 namespace host {
 
@@ -9,8 +10,10 @@ class Selectable : public Component {
  public:
   bool interactable() const { return interactable_; }
   void setInteractable(bool on) { interactable_ = on; }
-  // Alive, active in the hierarchy, enabled and interactable.
-  bool usable() const { return alive() && gameObject().activeInHierarchy() && enabled() && interactable_; }
+  // Alive, active in the hierarchy, enabled, interactable and not under an open modal screen.
+  bool usable() const {
+    return alive() && gameObject().activeInHierarchy() && enabled() && interactable_ && !coveringModal(gameObject());
+  }
 
  protected:
   Selectable() = default;
