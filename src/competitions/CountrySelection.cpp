@@ -7,6 +7,7 @@
 #include "host/text_escape.h"
 #include "host/services/analytics.h"
 #include "host/localization.h"
+#include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "menus/ModeSelectCompanions.h"
 #include "services/InsufficientAmountDialogListener.h"
@@ -15,6 +16,7 @@
 #include "shell/Screens.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/GameModeManager.h"
 
 using host::Log;
 using host::str;
@@ -41,6 +43,9 @@ void CountrySelection::setAnimated(bool on) {
 }
 
 void CountrySelection::Start() {
+  if (teamLocked())
+    for (auto& flag : countryFlag)
+      if (auto* b = flag ? flag->GetComponent<host::Button>() : nullptr) b->setInteractable(false);
   setAnimated(false);
   Invoke("disableContentAnimator", 1.1f);
   GameConstants::loadMySelectedTeam();
@@ -73,8 +78,14 @@ void CountrySelection::FixedUpdate() {
 
 // ---------------- picking ----------------
 
+// A team change empties the world cup, so none is taken while one is played.
+bool CountrySelection::teamLocked() {
+  using Mode = GameModeManager::GameMode;
+  return GameModeManager::mode == Mode::WORLDCUP || GameModeManager::mode == Mode::QUARTERFINAL;
+}
+
 void CountrySelection::SelectCountry(host::GameObject* country) {
-  if (!country) return;
+  if (!country || teamLocked()) return;
   tempTeam = country->name();
   if (Current && country->transform().parent()) {
     Current->transform().SetParent(country->transform().parent(), false);

@@ -38,6 +38,8 @@ class CountrySelection : public host::Behaviour {
   void FixedUpdate() override;
 
   void SelectCountry(host::GameObject* country);
+  // No team is taken during a world cup (its flags are not interactable then).
+  static bool teamLocked();
   void AlertDialogConfirmedButtonClicked();
   // The end of editing of one name field, whose object is named after its squad place ("a" to "k").
   void UpdateMyName(host::GameObject* buttonNo);

@@ -141,12 +141,10 @@ class ScreenWalk {
     return taps[i];
   }
 
-  // The match controls are the automatic player's, EXIT ends the run, and the tutorial match is left out
-  // until it can be played to its end.
+  // The match controls are the automatic player's, and EXIT ends the run.
   static bool tappable(const std::string& button) {
-    static const std::set<std::string> skipped = {"Pass",      "Kick",       "Sprint",         "Switch",
-                                                  "PowerKick", "PowerShot",  "ExitButton",     "TutorialButton",
-                                                  "SettingsTutorialButton"};
+    static const std::set<std::string> skipped = {"Pass", "Kick", "Sprint", "Switch", "PowerKick", "PowerShot",
+                                                  "ExitButton"};
     return skipped.count(button) == 0;
   }
 
