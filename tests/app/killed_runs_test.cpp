@@ -84,7 +84,7 @@ std::string purchaseScript() {
   for (int i = 0; i < 10; ++i) s += "click FreeCoinsVideoButton\nwait 4\n";
   return s +
          "click StadiumButton\nuntil STADIUM 5\nclick StadiumCard1\nclick UnlockStadiumButton\nwait 3\n"
-         "click BackButton\nwait 1\nclick SkillsButton\nwait 1\nclick addSpeed\nwait 2\nquit\n";
+         "click BackButton\nwait 1\nclick CustomizeButton\nwait 1\nclick SkillsButton\nwait 1\nclick addSpeed\nwait 2\nquit\n";
 }
 
 struct Owned {
@@ -170,7 +170,7 @@ std::string groupMatches(int first) {
          "until CONTINUE|PLAY 10\nclick StartButton\nwait 1\n";
     s += n == 2 ? "click PauseButton\nwait 1\nclick QuitButton\n"
                 : "click SimulateMatch\nuntil Attacks: 600\nwait 1\nclick ContinueButton\nuntil COLLECT 600\n"
-                  "click CupCollectButton\n";
+                  "click-if RateLaterButton\nclick CupCollectButton\n";
     s += "until MATCH END 30\nclick SummaryNextButton\n";
   }
   return s + "until MATCH # 4 5\nquit\n";
@@ -291,7 +291,7 @@ std::string leagueFixtures(int count) {
   for (int n = 0; n < count; ++n)
     s += "until NEXT MATCH 5\nclick LeagueNextButton\nuntil KICK OFF 10\nclick KickOffButton\nuntil SPEED 90 60\n"
          "until CONTINUE|PLAY 10\nclick StartButton\nwait 1\nclick SimulateMatch\nuntil Attacks: 600\nwait 1\n"
-         "click ContinueButton\nuntil LEAGUE MATCH 600\nclick LeagueTableButton\n";
+         "click ContinueButton\nuntil LEAGUE MATCH 600\nclick-if RateLaterButton\nclick LeagueTableButton\n";
   return s + "until NEXT MATCH 30\nscreen\nquit\n";
 }
 

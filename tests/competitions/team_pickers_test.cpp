@@ -95,6 +95,22 @@ TEST_F(TeamPickers, GridWarnsOnceAfterTheFirstMatchAndKeepsTheCupForTheSameTeam)
   EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "France");
 }
 
+// A new team empties the world cup: none is taken while the cup or its knock-outs are played.
+TEST_F(TeamPickers, GridTakesNoTeamDuringAWorldCup) {
+  for (auto mode : {GameModeManager::GameMode::WORLDCUP, GameModeManager::GameMode::QUARTERFINAL}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    GameModeManager::mode = mode;
+    host::Prefs::SetInt("wcSave", 1);
+    CountrySelection& g = grid();
+    EXPECT_FALSE(pick("Japan")) << "its flags are not interactable";
+    g.SelectCountry(g.countryFlag[14].get());
+    EXPECT_EQ(host::Prefs::GetString("mySelectedTeam"), "USA");
+    EXPECT_EQ(host::Prefs::GetInt("wcSave", 0), 1) << "the cup is kept";
+    host::Destroy(&g.transform().root().gameObject());
+    frame();
+  }
+}
+
 TEST_F(TeamPickers, GridRenamesInPlace) {
   grid();
   type("c", "");
