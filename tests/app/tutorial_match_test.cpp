@@ -56,7 +56,7 @@ TEST_F(TutorialMatch, FromTheHomeScreenThroughEveryStepToTheMatchsEndAndHome) {
   int status = 0;
   const std::string out = play("until TUTORIAL 30\nclick TutorialButton\n" + kTutorial +
                                    "until Attacks: 1200\nwait 1\nclick ContinueButton\nuntil Attacks: 1200\nwait 1\n"
-                                   "click ContinueButton\nuntil COLLECT|END MATCH 600\nclick-if CollectButton\n"
+                                   "click ContinueButton\nuntil COLLECT|END MATCH 600\nclick-if RateLaterButton\nclick-if CollectButton\n"
                                    "until END MATCH 30\nclick ContinueButton\nuntil QUICK MATCH 30\n",
                                status);
   EXPECT_EQ(status, 0) << out;
