@@ -32,15 +32,7 @@ host::AdMediation& service() { return host::AdMediation::current(); }
 }  // namespace
 
 AdController::AdController() {
-  const auto& s = adSettings();
-  ServiceKey = s.ServiceKey;
-  StaticAdUnitId = s.StaticAdUnitId;
-  InterstitialAdUnitId = s.InterstitialAdUnitId;
-  RewardedAdUnitId = s.RewardedAdUnitId;
-  RewardedInterstitialAdUnitId = s.RewardedInterstitialAdUnitId;
-  BannerAdUnitId = s.BannerAdUnitId;
-  AdaptiveBannerAdUnitId = s.AdaptiveBannerAdUnitId;
-  MRecAdUnitId = s.MRecAdUnitId;
+  static_cast<AdUnitIds&>(*this) = adSettings();
   exposeMethod("LoadStatic", [this] { LoadStatic(); });
   exposeMethod("LoadInterstitial", [this] { LoadInterstitial(); });
   exposeMethod("LoadRewardedAd", [this] { LoadRewardedAd(); });

@@ -10,8 +10,9 @@
 #include "host/event.h"
 #include "host/object.h"
 #include "host/services/ad_mediation.h"
+#include "services/AdSettings.h"
 
-class AdController : public host::Behaviour {
+class AdController : public host::Behaviour, public AdUnitIds {
  public:
   enum class AdType : int32_t { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, NO_AD = 4, OPEN_AD = 5, Native = 6 };
   enum class BannerAdTypes : int32_t { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
@@ -20,15 +21,7 @@ class AdController : public host::Behaviour {
 
   static host::Ref<AdController> instance;
 
-  // --- settings (authored on the object) ---
-  std::string ServiceKey;
-  std::string StaticAdUnitId;
-  std::string InterstitialAdUnitId;
-  std::string RewardedAdUnitId;
-  std::string RewardedInterstitialAdUnitId;
-  std::string BannerAdUnitId;
-  std::string AdaptiveBannerAdUnitId;
-  std::string MRecAdUnitId;
+  // --- settings (authored on the object; the unit ids are AdUnitIds') ---
   bool isSmartBanner = false;
   host::AdViewPosition bannerPosition = host::AdViewPosition::BottomCenter;
   host::AdViewPosition adaptiveBannerPosition = host::AdViewPosition::BottomCenter;

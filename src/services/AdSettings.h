@@ -6,7 +6,8 @@
 #include <array>
 #include <string>
 
-struct AdSettings {
+// The service key and the unit ids of the ad formats, as the ad controller holds them.
+struct AdUnitIds {
   std::string ServiceKey;
   std::string StaticAdUnitId;
   std::string InterstitialAdUnitId;
@@ -15,6 +16,9 @@ struct AdSettings {
   std::string BannerAdUnitId;
   std::string AdaptiveBannerAdUnitId;
   std::string MRecAdUnitId;
+};
+
+struct AdSettings : AdUnitIds {
   std::array<std::string, 3> AppOpenAdUnitIds;  // tier 1, 2 and 3
 };
 
