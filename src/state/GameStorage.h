@@ -8,11 +8,8 @@
 
 #include "host/behaviour.h"
 
-// One row of a world-cup table. Members in file order.
-class tournamentTeam {
- public:
-  std::string name;
-  std::string PlayerName;
+// What both kinds of table row keep after their names, members in file order.
+struct teamStanding {
   int32_t pointss = 0;
   int32_t matchNumber = 0;
   int32_t win = 0;
@@ -20,33 +17,34 @@ class tournamentTeam {
   int32_t draw = 0;
   bool playing = false;
   bool alreadyPlayedWithHost = false;
+
+  bool operator==(const teamStanding&) const = default;
+};
+
+// One row of a world-cup table: the names, then the standing.
+class tournamentTeam : public teamStanding {
+ public:
+  std::string name;
+  std::string PlayerName;
 
   tournamentTeam() = default;
   tournamentTeam(std::string name, std::string playerName, int32_t points, int32_t matchNumber, bool playing,
                  int32_t win, int32_t lose, int32_t draw, bool alreadyPlayedWithHost)
-      : name(std::move(name)), PlayerName(std::move(playerName)), pointss(points), matchNumber(matchNumber),
-        win(win), lose(lose), draw(draw), playing(playing), alreadyPlayedWithHost(alreadyPlayedWithHost) {}
+      : teamStanding{points, matchNumber, win, lose, draw, playing, alreadyPlayedWithHost}, name(std::move(name)),
+        PlayerName(std::move(playerName)) {}
 
   bool operator==(const tournamentTeam&) const = default;
 };
 
-// One row of the league table. Members in file order.
-class leaguaeTeam {
+// One row of the league table: the name, then the standing.
+class leaguaeTeam : public teamStanding {
  public:
   std::string name;
-  int32_t pointss = 0;
-  int32_t matchNumber = 0;
-  int32_t win = 0;
-  int32_t lose = 0;
-  int32_t draw = 0;
-  bool playing = false;
-  bool alreadyPlayedWithHost = false;
 
   leaguaeTeam() = default;
   leaguaeTeam(std::string name, int32_t points, int32_t matchNumber, bool playing, int32_t win, int32_t lose,
               int32_t draw, bool alreadyPlayedWithHost)
-      : name(std::move(name)), pointss(points), matchNumber(matchNumber), win(win), lose(lose), draw(draw),
-        playing(playing), alreadyPlayedWithHost(alreadyPlayedWithHost) {}
+      : teamStanding{points, matchNumber, win, lose, draw, playing, alreadyPlayedWithHost}, name(std::move(name)) {}
 
   bool operator==(const leaguaeTeam&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <type_traits>
 
 #include "host/serialization/nrbf.h"
 #include "state/SaveFileRecords.h"
@@ -25,11 +26,25 @@ std::string text(const MemberValue& v) {
 int32_t number(const MemberValue& v) { return std::get<int32_t>(v); }
 bool flag(const MemberValue& v) { return std::get<bool>(v); }
 
-RecordValues values(const tournamentTeam& t) {
-  return {t.name, t.PlayerName, t.pointss, t.matchNumber, t.win, t.lose, t.draw, t.playing, t.alreadyPlayedWithHost};
+// A row's values: its name, the world cup's player name, then the standing.
+template <class Row>
+RecordValues values(const Row& t) {
+  RecordValues v{t.name};
+  if constexpr (std::is_same_v<Row, tournamentTeam>) v.emplace_back(t.PlayerName);
+  for (const auto& [name, member] : SaveFileRecords::kStandingCounters) v.emplace_back(t.*member);
+  for (const auto& [name, member] : SaveFileRecords::kStandingFlags) v.emplace_back(t.*member);
+  return v;
 }
-RecordValues values(const leaguaeTeam& t) {
-  return {t.name, t.pointss, t.matchNumber, t.win, t.lose, t.draw, t.playing, t.alreadyPlayedWithHost};
+
+template <class Row>
+Row row(const RecordValues& v) {
+  Row t;
+  size_t at = 0;
+  t.name = text(v[at++]);
+  if constexpr (std::is_same_v<Row, tournamentTeam>) t.PlayerName = text(v[at++]);
+  for (const auto& [name, member] : SaveFileRecords::kStandingCounters) t.*member = number(v[at++]);
+  for (const auto& [name, member] : SaveFileRecords::kStandingFlags) t.*member = flag(v[at++]);
+  return t;
 }
 
 // A step is kept as kStepMark + step in the modification counter: far above the small counts that lists
@@ -61,6 +76,21 @@ std::optional<std::vector<uint8_t>> encodeList(const RecordClass& recordClass, c
   return std::move(r.bytes);
 }
 
+template <class List>
+std::optional<List> decodeList(std::span<const uint8_t> bytes, const RecordClass& recordClass, std::string* error,
+                               std::optional<int32_t>* step) {
+  auto r = host::nrbf::readList(bytes, recordClass);
+  if (!r.ok) {
+    if (error) *error = std::move(r.error);
+    return std::nullopt;
+  }
+  if (step) *step = stepOf(r.version);
+  List list;
+  list.reserve(r.items.size());
+  for (const RecordValues& v : r.items) list.push_back(row<typename List::value_type>(v));
+  return list;
+}
+
 }  // namespace
 
 std::optional<std::vector<uint8_t>> encode(const tournamentTeamList& list, int32_t capacity, std::string* error,
@@ -77,34 +107,12 @@ size_t maxFileBytes() { return host::nrbf::ReadLimits{}.maxStreamBytes; }
 
 std::optional<tournamentTeamList> decodeTournament(std::span<const uint8_t> bytes, std::string* error,
                                                    std::optional<int32_t>* step) {
-  auto r = host::nrbf::readList(bytes, tournamentClass());
-  if (!r.ok) {
-    if (error) *error = std::move(r.error);
-    return std::nullopt;
-  }
-  if (step) *step = stepOf(r.version);
-  tournamentTeamList list;
-  list.reserve(r.items.size());
-  for (const RecordValues& v : r.items)
-    list.emplace_back(text(v[0]), text(v[1]), number(v[2]), number(v[3]), flag(v[7]), number(v[4]), number(v[5]),
-                      number(v[6]), flag(v[8]));
-  return list;
+  return decodeList<tournamentTeamList>(bytes, tournamentClass(), error, step);
 }
 
 std::optional<leaguaeTeamList> decodeLeaguae(std::span<const uint8_t> bytes, std::string* error,
                                              std::optional<int32_t>* step) {
-  auto r = host::nrbf::readList(bytes, leaguaeClass());
-  if (!r.ok) {
-    if (error) *error = std::move(r.error);
-    return std::nullopt;
-  }
-  if (step) *step = stepOf(r.version);
-  leaguaeTeamList list;
-  list.reserve(r.items.size());
-  for (const RecordValues& v : r.items)
-    list.emplace_back(text(v[0]), number(v[1]), number(v[2]), flag(v[6]), number(v[3]), number(v[4]), number(v[5]),
-                      flag(v[7]));
-  return list;
+  return decodeList<leaguaeTeamList>(bytes, leaguaeClass(), error, step);
 }
 
 }  // namespace GameStorageCodec
