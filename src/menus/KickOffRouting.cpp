@@ -57,6 +57,15 @@ KickOffRouting::Route nowhere(std::string why) {
   return r;
 }
 
+// The ladder's level at the stored current challenge (level 0 for a bad index); nothing without a ladder.
+const MayhemLevel* currentLadderLevel() {
+  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
+  if (!factory || factory->mayhemLevels.empty()) return nullptr;
+  const auto& levels = factory->mayhemLevels;
+  const int i = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), levels.size(), "challenge level");
+  return levels[static_cast<size_t>(i)].get();
+}
+
 }  // namespace
 
 KickOffRouting::Route KickOffRouting::routeFor(Mode mode, std::optional<LevelKind> levelKind, Entry entry) {
@@ -94,21 +103,12 @@ KickOffRouting::Route KickOffRouting::routeFor(Mode mode, std::optional<LevelKin
 }
 
 std::optional<LevelKind> KickOffRouting::currentLevelKind() {
-  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (!factory || factory->mayhemLevels.empty()) return std::nullopt;
-  const auto& levels = factory->mayhemLevels;
-  const int i = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), levels.size(), "challenge level");
-  if (!levels[static_cast<size_t>(i)]) return std::nullopt;
-  return levels[static_cast<size_t>(i)]->cur_MayhemType;
+  const MayhemLevel* level = currentLadderLevel();
+  if (!level) return std::nullopt;
+  return level->cur_MayhemType;
 }
 
-bool KickOffRouting::currentLevelIsFreeKick() {
-  const InstantiateMenuManager* factory = InstantiateMenuManager::mInstance.get();
-  if (!factory || factory->mayhemLevels.empty()) return false;
-  const auto& levels = factory->mayhemLevels;
-  const int i = StoredIndex::pick(GameConstants::GetCurrentChallengeToPlay(), levels.size(), "challenge level");
-  return PenaltyLevel::playsFreeKick(levels[static_cast<size_t>(i)].get());
-}
+bool KickOffRouting::currentLevelIsFreeKick() { return PenaltyLevel::playsFreeKick(currentLadderLevel()); }
 
 KickOffRouting::Route KickOffRouting::current(Entry entry) {
   const Mode mode = GameModeManager::mode;
