@@ -234,6 +234,9 @@ class CoreGame : public host::Behaviour {
   void stepGoal(float dt);
   void stepGoalCelebrationDelay(float dt);
   bool ownSetPiece() const;
+  // The set piece's taker while he and the ball are there; otherwise nothing, with an error naming
+  // the taker gone, and play goes on.
+  Player* takerWithBall(const char* taker);
   void setCaption(const char* caption);
   void showKeepers(bool shown);
   void hideSide(const std::vector<host::Ref<host::GameObject>>& side);

@@ -209,14 +209,18 @@ void CoreGame::SetCornerKickPositions() {
   if (defend) host::Destroy(defend);
 }
 
+Player* CoreGame::takerWithBall(const char* taker) {
+  Player* p = Player::of(candidateToThrowIn.get());
+  if (p && sphere) return p;
+  host::Log::Error("The ", taker, " is gone: play goes on");
+  state = PLAYING;
+  return nullptr;
+}
+
 void CoreGame::stepCornerChasing() {
-  Player* taker = Player::of(candidateToThrowIn.get());
+  Player* taker = takerWithBall("set-piece taker");
+  if (!taker) return;
   ::Ball* ball = sphere.get();
-  if (!taker || !ball) {
-    host::Log::Error("The set-piece taker is gone: play goes on");
-    state = PLAYING;
-    return;
-  }
   if (joystick) joystick->SetActive(false);
   Transform& t = taker->transform();
   taker->stopAnimation("moving");
@@ -262,13 +266,9 @@ void CoreGame::stepCornerDoing(float dt) {
 }
 
 void CoreGame::stepCornerDoing2(float dt) {
-  Player* taker = Player::of(candidateToThrowIn.get());
+  Player* taker = takerWithBall("corner taker");
+  if (!taker) return;
   ::Ball* ball = sphere.get();
-  if (!taker || !ball) {
-    host::Log::Error("The corner taker is gone: play goes on");
-    state = PLAYING;
-    return;
-  }
   if (host::Animator* anim = taker->animator.get()) {
     host::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo();
     // The taker holds the freed ball, so that the kick's clip event finds it at his foot, even when
@@ -409,13 +409,9 @@ void CoreGame::stepThrowIn() {
 }
 
 void CoreGame::stepThrowInChasing(float dt) {
-  Player* taker = Player::of(candidateToThrowIn.get());
+  Player* taker = takerWithBall("thrower");
+  if (!taker) return;
   ::Ball* ball = sphere.get();
-  if (!taker || !ball) {
-    host::Log::Error("The thrower is gone: play goes on");
-    state = PLAYING;
-    return;
-  }
   Transform& t = taker->transform();
   if (taker->capsuleCollider) taker->capsuleCollider->setEnabled(false);
   t.setPosition({positionSide.x, t.position().y, positionSide.z});
