@@ -1,6 +1,7 @@
 #include "modes/GoalKeeperInFlickSoccer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "host/engine.h"
@@ -39,19 +40,12 @@ bool inSave(const host::Animator& a) {
   return s == "save" || s == "save center";
 }
 
+// By Country value.
+constexpr std::array<const char*, 8> kCountryNames = {"Brazil",  "Croatia", "Mexico",    "Spain",
+                                                      "Germany", "France",  "Argentina", "England"};
 const char* countryName(GoalKeeperInFlickSoccer::Country c) {
-  using C = GoalKeeperInFlickSoccer::Country;
-  switch (c) {
-    case C::Brazil: return "Brazil";
-    case C::Croatia: return "Croatia";
-    case C::Mexico: return "Mexico";
-    case C::Spain: return "Spain";
-    case C::Germany: return "Germany";
-    case C::France: return "France";
-    case C::Argentina: return "Argentina";
-    case C::England: return "England";
-  }
-  return "Brazil";
+  const auto i = static_cast<size_t>(c);
+  return i < kCountryNames.size() ? kCountryNames[i] : kCountryNames[0];
 }
 
 }  // namespace

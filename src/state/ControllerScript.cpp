@@ -58,19 +58,29 @@ void ControllerScript::ResetStatics() {
   isTorunament = false;
 }
 
-std::vector<std::string> ControllerScript::getArrayOfLeagueTeams() { return {LeagueTeams.begin(), LeagueTeams.end()}; }
+namespace {
+template <size_t N>
+std::vector<std::string> listOf(const std::array<std::string, N>& table) {
+  return {table.begin(), table.end()};
+}
+}  // namespace
 
+std::vector<std::string> ControllerScript::getArrayOfLeagueTeams() { return listOf(LeagueTeams); }
+
+// The American table without Spain: Argentina, Brazil, USA, Mexico, then the rest in table order.
 std::vector<std::string> ControllerScript::getArrayOfAmericanTeams() {
-  return {"Argentina", "Brazil", "USA", "Mexico", "Canada", "Panama", "Uruguay", "Venezuela", "Jamaica"};
+  const auto& a = AmericanTeams;
+  return {a[8], a[7], a[0], a[6], a[1], a[2], a[3], a[4], a[5]};
 }
+// The Oceanian table with its last name first.
 std::vector<std::string> ControllerScript::getArrayOfOceaniaTeams() {
-  return {"Austrailia", "Newzealand", "Indonesia", "Fiji", "PNG"};
+  std::vector<std::string> v = listOf(OceanicTeams);
+  std::rotate(v.begin(), v.end() - 1, v.end());
+  return v;
 }
-std::vector<std::string> ControllerScript::getArrayOfAfricanTeams() { return {AfricanTeams.begin(), AfricanTeams.end()}; }
-std::vector<std::string> ControllerScript::getArrayOfEuropianTeams() {
-  return {EuropianTeams.begin(), EuropianTeams.end()};
-}
-std::vector<std::string> ControllerScript::getArrayOfAsianTeams() { return {AsianTeams.begin(), AsianTeams.end()}; }
+std::vector<std::string> ControllerScript::getArrayOfAfricanTeams() { return listOf(AfricanTeams); }
+std::vector<std::string> ControllerScript::getArrayOfEuropianTeams() { return listOf(EuropianTeams); }
+std::vector<std::string> ControllerScript::getArrayOfAsianTeams() { return listOf(AsianTeams); }
 
 std::vector<std::string> ControllerScript::getArrayOfTeams() {
   std::vector<std::string> out;

@@ -15,4 +15,9 @@ TEST(ControllerScriptTables, CountsSpellingsAndAllTeams) {
   EXPECT_EQ(all[10], "Newzealand");
   EXPECT_EQ(all.back(), "Thailand");
   EXPECT_EQ(std::count(all.begin(), all.end(), "Spain"), 1) << "only the European list's Spain";
+  EXPECT_EQ(ControllerScript::getArrayOfAmericanTeams(),
+            (std::vector<std::string>{"Argentina", "Brazil", "USA", "Mexico", "Canada", "Panama", "Uruguay", "Venezuela",
+                                      "Jamaica"}));
+  EXPECT_EQ(ControllerScript::getArrayOfOceaniaTeams(),
+            (std::vector<std::string>{"Austrailia", "Newzealand", "Indonesia", "Fiji", "PNG"}));
 }
