@@ -147,19 +147,38 @@ void PauseMenuListener::QuitMatchConfirm() {
   if (leaving_) return;
   leaving_ = true;
   GameConstants::winner = GameConstants::Winner::AI;
+  const char* summary = nullptr;
   switch (GameModeManager::mode) {
     case Mode::WORLDCUP:
-    case Mode::QUARTERFINAL: screens::open("WCMatchEndMenuManager"); break;
-    case Mode::LEAGUE: screens::open("UILeagueSummary"); break;
-    case Mode::SUDDEN_DEATH: screens::open("matchendLeague"); break;
-    default:
-      // Every other mode, with or without a route of its own, goes back to the home screen.
-      MenuManager::state = MenuManager::MenuState::WELCOME;
-      ControllerScript::LoadMainMenuScene();
-      break;
+    case Mode::QUARTERFINAL: summary = "WCMatchEndMenuManager"; break;
+    case Mode::LEAGUE: summary = "UILeagueSummary"; break;
+    case Mode::SUDDEN_DEATH: summary = "matchendLeague"; break;
+    default: break;
+  }
+  if (summary) {
+    endHere();
+    screens::open(summary);
+  } else {
+    // Every other mode, with or without a route of its own, goes back to the home screen.
+    MenuManager::state = MenuManager::MenuState::WELCOME;
+    ControllerScript::LoadMainMenuScene();
   }
   screens::close(*this);
   PaneltyPlayerScript::ownGoal = 0;
+}
+
+// A quit that opens the competition's summary over the scene ends the match or shoot-out there, as
+// full time does: the summary runs the game again, and nothing may play on, score or show its HUD
+// under it.
+void PauseMenuListener::endHere() {
+  if (hud) host::Destroy(hud.get());
+  if (CoreGame* core = CoreGame::inGame.get()) {
+    core->gameOver = true;
+    core->state = CoreGame::BREAK_TIME;
+    if (core->referee) core->referee->SetActive(false);
+  }
+  if (paneltyShootListener* shootOut = paneltyShootListener::share.get()) shootOut->isend = true;
+  if (SoundEffectManager* sound = SoundEffectManager::mInstance.get()) sound->stopFinalTimeSound();
 }
 
 void PauseMenuListener::AlertDialogConfirmButtonClicked() {

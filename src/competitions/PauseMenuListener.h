@@ -39,6 +39,7 @@ class PauseMenuListener : public host::Behaviour {
   void onVideoReward();
   void dropVideoHandlers();
   static bool inShootOut();
+  void endHere();
   host::RoutineId stamina_;
   bool leaving_ = false;
 };

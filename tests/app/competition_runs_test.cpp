@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -64,6 +65,18 @@ class CompetitionRuns : public ::testing::Test {
   std::string play(const std::string& script, std::vector<std::string> extra) {
     std::vector<std::string> args{"--fast", "--autoplay", "--data-dir", (dir / "data").string(), "--script",
                                   std::string(FOOTBALL_TEST_DIR) + "/../scripts/" + script};
+    args.insert(args.end(), extra.begin(), extra.end());
+    testutil::ChildProcess run(args, dir);
+    const int status = run.wait(280);
+    EXPECT_EQ(status, 0) << run.out().substr(std::max<size_t>(run.out().size(), 3000) - 3000) << run.err();
+    return run.out();
+  }
+  // A script given as its text.
+  std::string playText(const std::string& text, std::vector<std::string> extra) {
+    const fs::path script = dir / "script.txt";
+    std::ofstream(script) << text;
+    std::vector<std::string> args{"--fast", "--autoplay", "--data-dir", (dir / "data").string(), "--script",
+                                  script.string()};
     args.insert(args.end(), extra.begin(), extra.end());
     testutil::ChildProcess run(args, dir);
     const int status = run.wait(280);
@@ -178,4 +191,59 @@ TEST_F(CompetitionRuns, ALeagueFixturePaysItsResultAndEntersTheTableOnce) {
   ASSERT_TRUE(rows.count("RMD") && rows.count(opponent)) << opponent;
   EXPECT_EQ(rows["RMD"], after({}, result, true));
   EXPECT_EQ(rows[opponent], after({}, result, false));
+}
+
+// Quitting a cup or league match from the pause menu opens the competition's summary and ends the match
+// there: nothing plays on, scores or brings the HUD back under the summary, and the cup's table takes the
+// quit as one loss.
+TEST_F(CompetitionRuns, AMatchQuitFromThePauseMenuEndsUnderItsSummary) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> options;
+    const char* route;  // from the home screen to the kick-off
+    const char* summary;
+    const char* next;  // the summary's way on, to the competition's table
+    const char* table;
+  };
+  const Case cases[] = {
+      {"world cup", {"--seed", "6", "--ads", "grant"},
+       "click FreeCoinsVideoButton\nwait 4\nclick FreeCoinsVideoButton\nwait 4\nclick FreeCoinsVideoButton\nwait 4\n"
+       "click FreeCoinsVideoButton\nwait 4\nclick PlayButton\nclick WorldCupLockButton\nclick UnlockWorldCupButton\n"
+       "click WorldCupButton\nuntil MATCH # 1 5\nclick GroupNextButton\n",
+       "WCMatchEndMenu", "click SummaryNextButton\nuntil MATCH # 2 30\n", "WorldcupMenu"},
+      {"league", {"--seed", "3"}, "click PlayButton\nclick LeagueButton\nuntil NEXT MATCH 5\nclick LeagueNextButton\n",
+       "UILeagueSummary", "click LeagueTableButton\nuntil NEXT MATCH 30\n", "UILeaguaeLevelsMenu"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    const std::string out = playText(std::string("until QUICK MATCH 30\n") + c.route +
+                                         "until KICK OFF 10\nclick KickOffButton\nuntil SPEED 90 60\n"
+                                         "until CONTINUE|PLAY 10\nclick StartButton\nwait 20\n"
+                                         "click PauseButton\nclick QuitButton\nmatch\nwait 60\nscreen\nmatch\n" +
+                                         c.next + "screen\n",
+                                     c.options);
+    const size_t quit = out.find("click PauseMenu/QuitButton");
+    ASSERT_NE(quit, std::string::npos) << out;
+    const std::string rest = out.substr(quit);
+    EXPECT_EQ(rest.find("screen opened: HUD"), std::string::npos) << rest;
+    const auto shown = screensIn(rest);
+    ASSERT_EQ(named(shown, c.summary).size(), 1u) << rest;
+    EXPECT_TRUE(named(shown, "HUD").empty()) << rest;
+    // The match stands where it was quit, a minute later of game time as at once.
+    std::vector<std::string> states;
+    const std::regex state(R"(state (\w+), minute (\d+), score (\d+-\d+))");
+    for (std::sregex_iterator m(rest.begin(), rest.end(), state), end; m != end; ++m) states.push_back((*m)[0]);
+    ASSERT_EQ(states.size(), 2u) << rest;
+    EXPECT_EQ(states[0], states[1]);
+    EXPECT_NE(states[0].find("state BREAK_TIME"), std::string::npos) << states[0];
+    const auto tables = named(shown, c.table);
+    ASSERT_EQ(tables.size(), 1u) << rest;
+    if (std::string(c.what) == "world cup") {
+      auto table = groupTable(tables[0]);
+      ASSERT_EQ(table.size(), 4u);
+      EXPECT_EQ(table["USA"], (Row{0, 1, 0, 0}));
+    }
+  }
 }

@@ -1,8 +1,9 @@
 // A seeded random walk over the screens of the football executable: from the home screen it taps one of
 // the buttons on show at random, again and again, with the automatic player in the matches it reaches, and
 // notes what a person must never meet: a screen open twice, a dialog under a dialog, two menu pages at once,
-// an error line, a run that ends or hangs, or screens that offer no way on. The commands it sent are kept as a script, which
-// replays the walk exactly (--fast runs nothing between commands).
+// a match that plays on or shows its HUD under the screens that close it, an error line, a run that ends or
+// hangs, or screens that offer no way on. The commands it sent are kept as a script, which replays the walk
+// exactly (--fast runs nothing between commands).
 #pragma once
 
 #include "test_paths.h"
@@ -30,6 +31,7 @@ namespace testutil {
 struct WalkScreen {
   std::string name;
   std::vector<std::string> buttons;
+  std::vector<std::string> texts;
   bool panels = false;  // it has panels that take drags
 };
 
@@ -72,6 +74,15 @@ inline bool isPage(const std::string& screen) {
       "UniformSelection",  "UniversalPlayerCustomization", "UpgrateSkill", "VersusMenu",
       "WcKnockOuts",       "WelcomeMenu",        "WorldMap",          "WorldcupMenu"};
   return pages.count(screen) > 0;
+}
+
+// The screens that close a match: the match plays on under none of them, and neither the match's HUD nor the
+// shoot-out's canvas shows with them.
+inline bool endsMatch(const std::string& screen) {
+  static const std::set<std::string> ends = {"SummaryMenu",     "SummaryMenuManager", "MatchEndQuick",
+                                             "CollectCoins",    "UILeagueSummary",    "MatchEndLeague",
+                                             "WCMatchEndMenu",  "WCMatchCollectCoins", "MatchEndMenu_Tournament"};
+  return ends.count(screen) > 0;
 }
 
 class ScreenWalk {
@@ -123,6 +134,7 @@ class ScreenWalk {
   int in_ = -1, out_ = -1;
   std::string pending_;  // read but not yet taken
   std::set<std::string> wrong_;  // the wrong states at the last look
+  std::string endClock_;         // the match clock at the last look, while a screen that closes the match shows
 
   std::map<std::string, int> tapped_;  // taps so far by button path
 
@@ -228,10 +240,12 @@ class ScreenWalk {
       if (line.rfind("time scale ", 0) == 0 && inScreens) break;
       if (line.rfind("screen ", 0) == 0 && line.find(':') == std::string::npos) {
         inScreens = true;
-        shown.push_back({line.substr(7), {}, false});
+        shown.push_back({line.substr(7), {}, {}, false});
         r_.screensSeen.insert(shown.back().name);
       } else if (line == "no open screen") {
         inScreens = true;
+      } else if (!shown.empty() && line.rfind("  text ", 0) == 0) {
+        shown.back().texts.push_back(line.substr(7));
       } else if (!shown.empty() && line.rfind("  button ", 0) == 0) {
         if (line.find(" (held)") == std::string::npos) shown.back().buttons.push_back(buttonName(line.substr(9)));
       } else if (!shown.empty() && line.rfind("  panel ", 0) == 0) {
@@ -246,6 +260,18 @@ class ScreenWalk {
       if (isDialog(s.name)) dialogs.push_back(s.name);
       if (isPage(s.name)) pages.push_back(s.name);
     }
+    const WalkScreen *end = nullptr, *play = nullptr, *clock = nullptr;
+    for (const WalkScreen& s : shown) {
+      if (endsMatch(s.name)) end = &s;
+      if (s.name == "HUD" || s.name == "PenaltyCanvas") play = &s;
+      if (s.name == "ScorerBarAndTime" && !s.texts.empty()) clock = &s;
+    }
+    if (end && play) wrong.insert(play->name + " shows with " + end->name);
+    // The match clock stands still under a screen that closes the match.
+    const std::string clockNow = end && clock ? clock->texts[0] : "";
+    if (!clockNow.empty() && !endClock_.empty() && clockNow != endClock_)
+      wrong.insert("the match plays on under " + end->name + ": " + endClock_ + " then " + clockNow);
+    endClock_ = clockNow;
     if (dialogs.size() > 1) wrong.insert("a dialog under a dialog: " + dialogs[0] + " under " + dialogs[1]);
     if (pages.size() > 1) wrong.insert("two pages at once: " + pages[0] + " under " + pages[1]);
     const std::string after = command.substr(0, command.find('\n'));

@@ -1,5 +1,6 @@
-// The seeded random walk over the screens (screen_walk.h), a few seeds in the suite. More by hand, in parallel:
-//   SCREEN_WALK_SEEDS=1-200 SCREEN_WALK_JOBS=6 build/release/tests/football_tests --gtest_filter='ScreenWalk.*'
+// The seeded random walk over the screens (screen_walk.h, which runs FOOTBALL_BINARY), a few seeds in the
+// suite. More by hand, in parallel:
+//   SCREEN_WALK_SEEDS=1-200 SCREEN_WALK_JOBS=6 build/release/tests/football_run_tests --gtest_filter='ScreenWalk.*'
 // (SCREEN_WALK_STEPS sets the taps per seed, SCREEN_WALK_KEEP=DIR keeps each walk's script and output). A walk
 // is replayed from its script: football --fast --autoplay --seed S --ads grant --data-dir D --script walk.txt,
 // on a data folder holding the walk's starting progress (the kept prefs.txt).

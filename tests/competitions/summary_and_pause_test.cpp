@@ -6,6 +6,7 @@
 #include "host/ui/image.h"
 #include "modes/FreeKickManager.h"
 #include "presentation/HudButtonListener.h"
+#include "presentation/ScorerTimeHUD.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
@@ -219,6 +220,37 @@ TEST_F(Pause, QuitGoesWhereTheModeLeadsAndHomeWhenItLeadsNowhere) {
     host::SceneManager::LoadScene("Environment");
     frames(2);
   }
+}
+
+// A quit to a competition's summary ends the match under it: the summary runs the game again, and the
+// match neither plays on nor brings its HUD back; a cup's shoot-out is over too.
+TEST_F(Pause, AQuitToACompetitionsSummaryEndsTheMatchUnderIt) {
+  for (Mode mode : {Mode::WORLDCUP, Mode::QUARTERFINAL, Mode::LEAGUE, Mode::SUDDEN_DEATH}) {
+    SCOPED_TRACE(GameModeManager::modeName(mode));
+    GameModeManager::mode = mode;
+    openPause();
+    game->state = CoreGame::PLAYING;
+    game->shouldKickOffNow = true;
+    ScorerTimeHUD& clock = *ScorerTimeHUD::share;
+    const int minute = clock.minutes;
+    ASSERT_TRUE(press("QuitButton"));
+    frames(1);
+    host::Time::setTimeScale(1);  // as the cup's summary runs the game again
+    seconds(30);
+    EXPECT_EQ(game->state, CoreGame::BREAK_TIME);
+    EXPECT_TRUE(game->gameOver);
+    EXPECT_FALSE(game->gameplayHud) << "the HUD is gone";
+    EXPECT_EQ(clock.minutes, minute);
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+  }
+  GameModeManager::mode = Mode::WORLDCUP;
+  ControllerScript::LoadPenaltyScene();
+  ASSERT_EQ(settleLoad(), "PenaltyScene");
+  open("pauseMenu");
+  ASSERT_TRUE(press("QuitButton"));
+  frames(1);
+  EXPECT_TRUE(paneltyShootListener::share->isend);
 }
 
 TEST_F(Pause, RestartPlaysAgainWhereItWasOpened) {
