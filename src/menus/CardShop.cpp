@@ -8,6 +8,9 @@
 #include "state/CustomizationItems.h"
 #include "menus/ShopScreen.h"
 #include "host/ui/rect_transform.h"
+#include "shell/Screens.h"
+#include "state/GameConstants.h"
+#include "state/GameModeManager.h"
 
 namespace cardshop {
 
@@ -53,6 +56,13 @@ void placeOn(host::GameObject& obj, CardProperities& card, std::optional<int> si
   obj.SetActive(true);
 }
 
+void offerOn(host::Button& button, CardProperities& card, const host::Component& owner, std::function<void()> onTap,
+             std::optional<int> siblingIndex) {
+  placeOn(button.gameObject(), card, siblingIndex);
+  button.onClick.RemoveAllListeners();
+  button.onClick.AddListener(&owner, std::move(onTap));
+}
+
 void restoreLock(host::GameObject* overlay, const std::function<bool(int)>& owned) {
   if (!overlay) return;
   if (CardProperities* card = cardOf(*overlay))
@@ -63,21 +73,13 @@ void setTexture(const std::shared_ptr<host::Material>& m, const std::shared_ptr<
   if (m && t) m->setMainTexture(*t);
 }
 
-PlayerCustomizationProperities* modelAt(const std::vector<host::Ref<PlayerCustomizationProperities>>& players,
-                                        int current) {
-  if (current < 0 || static_cast<size_t>(current) >= players.size()) return nullptr;
-  return players[static_cast<size_t>(current)].get();
-}
-
-int switchPlayer(const std::vector<host::Ref<PlayerCustomizationProperities>>& players, int current, int step,
-                 host::Text* nameText) {
-  const int n = static_cast<int>(players.size());
-  if (n == 0) return current;
-  if (PlayerCustomizationProperities* m = modelAt(players, current)) m->gameObject().SetActive(false);
-  current = ((current + step) % n + n) % n;
-  if (PlayerCustomizationProperities* m = modelAt(players, current)) m->gameObject().SetActive(true);
-  if (nameText) nameText->setText(squadName(current));
-  return current;
+Back leave(const host::Component& screen) {
+  Back to = Back::Home;
+  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) to = Back::Ladder;
+  else if (GameConstants::TeamMenu) to = Back::Versus;
+  screens::open(to == Back::Ladder ? "TrainingLevelsSelection" : to == Back::Versus ? "versusMenu" : "welcomeMenu");
+  screens::close(screen);
+  return to;
 }
 
 std::string squadName(int i) {
@@ -90,3 +92,55 @@ void dressHair(PlayerCustomizationProperities& model, int m) {
 }
 
 }  // namespace cardshop
+
+PlayerCustomizationProperities* SquadCardShop::shownModel() const {
+  if (currentSelectedPlayer < 0 || static_cast<size_t>(currentSelectedPlayer) >= players.size()) return nullptr;
+  return players[static_cast<size_t>(currentSelectedPlayer)].get();
+}
+
+void SquadCardShop::NextPlayer() { stepPlayer(1); }
+void SquadCardShop::PreviousPlayer() { stepPlayer(-1); }
+
+void SquadCardShop::stepPlayer(int step) {
+  const int n = static_cast<int>(players.size());
+  if (n == 0) return;
+  if (PlayerCustomizationProperities* m = shownModel()) m->gameObject().SetActive(false);
+  currentSelectedPlayer = ((currentSelectedPlayer + step) % n + n) % n;
+  if (PlayerCustomizationProperities* m = shownModel()) m->gameObject().SetActive(true);
+  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
+}
+
+void SquadCardShop::bindSquadButtons(bool nextShown) {
+  if (button_Next) {
+    button_Next->gameObject().SetActive(nextShown);
+    button_Next->onClick.RemoveAllListeners();
+    button_Next->onClick.AddListener(this, [this] { NextbuttonClicked(); });
+  }
+  if (button_NextPlayer) button_NextPlayer->onClick.AddListener(this, [this] { NextPlayer(); });
+  if (button_PreviousPlayer) button_PreviousPlayer->onClick.AddListener(this, [this] { PreviousPlayer(); });
+  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
+  shop::bindHeaderBack(*this, [self = host::Ref<SquadCardShop>(this)] {
+    if (self) self->backuttonClicked();
+  }, "UniversalPlayerCustomization");
+}
+
+void SquadCardShop::makeWearable(CardProperities& card) {
+  if (card.lockedButton) card.lockedButton->setInteractable(false);
+  if (host::Button* own = card.cardButton()) {
+    own->setInteractable(true);
+    cardshop::bindTap(*own, *this, [this](host::GameObject* tapped) { PurchaseItem(tapped); });
+  }
+}
+
+bool SquadCardShop::owned(int k) const { return items::isOwnedOrFull(PrefsValue, k); }
+
+CardProperities* SquadCardShop::takeTap(host::GameObject& tapped, int& number) {
+  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
+  curObject = &tapped;
+  CardProperities* card = cardshop::cardOf(tapped);
+  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
+  if (!card || !k) return nullptr;
+  selectedCard = card;
+  number = *k;
+  return card;
+}

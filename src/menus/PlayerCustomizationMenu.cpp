@@ -78,19 +78,8 @@ void PlayerCustomizationMenu::Start() {
         SetsThisLevel.push_back(set);
         for (auto& card : set->GetCards()) CardsthisLevel.push_back(card);
       }
-  if (button_Next) {
-    // Next starts the mode's match: not shown where that leads nowhere.
-    button_Next->gameObject().SetActive(GameConstants::TeamMenu &&
-                                        KickOffRouting::current(KickOffRouting::Entry::StartGame).leads());
-    button_Next->onClick.RemoveAllListeners();
-    button_Next->onClick.AddListener(this, [this] { NextbuttonClicked(); });
-  }
-  if (button_NextPlayer) button_NextPlayer->onClick.AddListener(this, [this] { NextPlayer(); });
-  if (button_PreviousPlayer) button_PreviousPlayer->onClick.AddListener(this, [this] { PreviousPlayer(); });
-  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
-  shop::bindHeaderBack(*this, [self = host::Ref<PlayerCustomizationMenu>(this)] {
-    if (self) self->backuttonClicked();
-  }, "UniversalPlayerCustomization");
+  // Next starts the mode's match: not shown where that leads nowhere.
+  bindSquadButtons(GameConstants::TeamMenu && KickOffRouting::current(KickOffRouting::Entry::StartGame).leads());
   using Screen = GameConstants::CustomizationScreenType;
   switch (GameConstants::currentCustomizationScreen) {
     case Screen::Customization_Main: OpenCustomizationPanel(); break;
@@ -191,8 +180,6 @@ void PlayerCustomizationMenu::HideAllProducts() {
     if (card) card->gameObject().SetActive(false);
 }
 
-bool PlayerCustomizationMenu::owned(int k) const { return items::isOwnedOrFull(PrefsValue, k); }
-
 void PlayerCustomizationMenu::UpdateShop() {
   if (PrefsValue.empty()) return;
   if (!items::isOwned(PrefsValue, 0)) items::own(PrefsValue, 0);
@@ -224,27 +211,20 @@ void PlayerCustomizationMenu::PurchaseItem(GameObject* tapped) {
   if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
   if (!tapped) return;
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
-  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
-  curObject = tapped;
-  CardProperities* card = cardshop::cardOf(*tapped);
-  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
-  if (!card || !k) return;
-  selectedCard = card;
+  int k = 0;
+  CardProperities* card = takeTap(*tapped, k);
+  if (!card) return;
   const bool tappedCard = tapped == &card->gameObject();
-  if (tappedCard && owned(*k)) {
-    if (items::kindOf(PrefsValue) == items::Kind::Hairs) items::setSelectedHair(currentSelectedPlayer, *k);
+  if (tappedCard && owned(k)) {
+    if (items::kindOf(PrefsValue) == items::Kind::Hairs) items::setSelectedHair(currentSelectedPlayer, k);
     if (selectecButton) cardshop::placeOn(*selectecButton, *card);
-    items::wear(PrefsValue, *k);
+    items::wear(PrefsValue, k);
   } else {
     tapped->SetActive(false);
     prevLockedButton = tapped;
-    if (UnlockButton) {
-      cardshop::placeOn(UnlockButton->gameObject(), *card);
-      UnlockButton->onClick.RemoveAllListeners();
-      UnlockButton->onClick.AddListener(this, [this] { UnlockItem(); });
-    }
+    if (UnlockButton) cardshop::offerOn(*UnlockButton, *card, *this, [this] { UnlockItem(); });
   }
-  tryOn(*k);
+  tryOn(k);
 }
 
 void PlayerCustomizationMenu::tryOn(int k) {
@@ -287,11 +267,7 @@ void PlayerCustomizationMenu::UnlockItem() {
   tryOn(item);
   if (UnlockButton) UnlockButton->gameObject().SetActive(false);
   card->SetButtonLock();
-  if (card->lockedButton) card->lockedButton->setInteractable(false);
-  if (host::Button* own = card->cardButton()) {
-    own->setInteractable(true);
-    cardshop::bindTap(*own, *this, [this](GameObject* tapped) { PurchaseItem(tapped); });
-  }
+  makeWearable(*card);
 }
 
 void PlayerCustomizationMenu::showUnlockAnimation() {
@@ -308,18 +284,6 @@ host::Routine PlayerCustomizationMenu::unlockEffectRoutine(host::Ref<CardProperi
 
 // ---------------- squad players ----------------
 
-PlayerCustomizationProperities* PlayerCustomizationMenu::shownModel() const {
-  return cardshop::modelAt(players, currentSelectedPlayer);
-}
-
-void PlayerCustomizationMenu::NextPlayer() {
-  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, 1, text_CurrentPlayerName.get());
-}
-
-void PlayerCustomizationMenu::PreviousPlayer() {
-  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, -1, text_CurrentPlayerName.get());
-}
-
 void PlayerCustomizationMenu::SetSelectedAccessories() {
   PlayerCustomizationProperities* model = shownModel();
   const InstantiateMenuManager* f = factory();
@@ -335,15 +299,7 @@ void PlayerCustomizationMenu::SetSelectedAccessories() {
 
 void PlayerCustomizationMenu::backuttonClicked() {
   SetSelectedAccessories();
-  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) {
-    screens::open("TrainingLevelsSelection");
-  } else if (GameConstants::TeamMenu) {
-    GameConstants::upgradeSkillsButtonClicked = false;
-    screens::open("versusMenu");
-  } else {
-    screens::open("welcomeMenu");
-  }
-  screens::close(*this);
+  if (cardshop::leave(*this) == cardshop::Back::Versus) GameConstants::upgradeSkillsButtonClicked = false;
 }
 
 void PlayerCustomizationMenu::NextbuttonClicked() {

@@ -65,11 +65,7 @@ void SelectionListener::PurchaseBall(GameObject* tapped) {
     if (ballPreviewLockImage) ballPreviewLockImage->SetActive(true);
     tapped->SetActive(false);
     prevLockedButton = tapped;
-    if (UnlockButton) {
-      cardshop::placeOn(UnlockButton->gameObject(), *card);
-      UnlockButton->onClick.RemoveAllListeners();
-      UnlockButton->onClick.AddListener(this, [this] { UnlockItem(); });
-    }
+    if (UnlockButton) cardshop::offerOn(*UnlockButton, *card, *this, [this] { UnlockItem(); });
   }
   if (BallPreviewImage) BallPreviewImage->setSprite(card->GetPreviewImage());
 }

@@ -5,6 +5,7 @@
 #include "host/log.h"
 #include "host/ui/rect_transform.h"
 #include "host/ui/scroll_view.h"
+#include "menus/CardShop.h"
 #include "menus/CenterScrollerItem.h"
 #include "menus/ShopScreen.h"
 #include "shell/Screens.h"
@@ -541,16 +542,11 @@ void UniversalPlayerCustomizationListener::NextbuttonClicked() {
 }
 
 void UniversalPlayerCustomizationListener::backButtonClicked() {
-  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) {
-    screens::open("TrainingLevelsSelection");
-  } else if (GameConstants::TeamMenu) {
-    GameConstants::upgradeSkillsButtonClicked = false;
-    screens::open("versusMenu");
-  } else {
-    screens::open("welcomeMenu");
-    GameConstants::isclicked = false;
+  switch (cardshop::leave(*this)) {
+    case cardshop::Back::Versus: GameConstants::upgradeSkillsButtonClicked = false; break;
+    case cardshop::Back::Home: GameConstants::isclicked = false; break;
+    case cardshop::Back::Ladder: break;
   }
-  screens::close(*this);
 }
 
 void UniversalPlayerCustomizationListener::ChangeAnimation() { setPutFoot(true); }

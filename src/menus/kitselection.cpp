@@ -53,17 +53,7 @@ void kitselection::Start() {
   if (shopParent)
     for (host::Transform* child : shopParent->transform().children())
       if (auto* card = child->gameObject().GetComponent<CardProperities>()) CardsthisLevel.push_back(card);
-  if (button_Next) {
-    button_Next->gameObject().SetActive(GameConstants::TeamMenu);
-    button_Next->onClick.RemoveAllListeners();
-    button_Next->onClick.AddListener(this, [this] { NextbuttonClicked(); });
-  }
-  if (button_NextPlayer) button_NextPlayer->onClick.AddListener(this, [this] { NextPlayer(); });
-  if (button_PreviousPlayer) button_PreviousPlayer->onClick.AddListener(this, [this] { PreviousPlayer(); });
-  if (text_CurrentPlayerName) text_CurrentPlayerName->setText(cardshop::squadName(currentSelectedPlayer));
-  shop::bindHeaderBack(*this, [self = host::Ref<kitselection>(this)] {
-    if (self) self->backuttonClicked();
-  }, "UniversalPlayerCustomization");
+  bindSquadButtons(GameConstants::TeamMenu);
   OpenShirtPanel();
   OpenPenal(0);
 }
@@ -89,8 +79,6 @@ void kitselection::OpenPenal(int no) {
   for (size_t i = 0; i < AllPenals.size(); ++i)
     if (AllPenals[i]) AllPenals[i]->SetActive(static_cast<int>(i) == no);
 }
-
-bool kitselection::owned(int k) const { return items::isOwnedOrFull(PrefsValue, k); }
 
 void kitselection::placeMarker(CardProperities& card) {
   if (selectecButton) placeAt(*selectecButton, card, 1);
@@ -125,23 +113,18 @@ void kitselection::UpdateShop() {
 void kitselection::PurchaseItem(GameObject* tapped) {
   if (!tapped) tapped = host::EventSystem::currentSelectedGameObject();
   if (!tapped) return;
-  cardshop::restoreLock(prevLockedButton.get(), [this](int k) { return owned(k); });
-  curObject = tapped;
-  CardProperities* card = cardshop::cardOf(*tapped);
-  auto k = card ? cardshop::numberOf(card->gameObject()) : std::nullopt;
-  if (!card || !k) return;
-  selectedCard = card;
-  if (tapped == &card->gameObject() && owned(*k)) {
-    items::wear(PrefsValue, *k);
+  int k = 0;
+  CardProperities* card = takeTap(*tapped, k);
+  if (!card) return;
+  if (tapped == &card->gameObject() && owned(k)) {
+    items::wear(PrefsValue, k);
     placeMarker(*card);
     UpdateShop();
   } else if (card->SetPurchase == CardProperities::UnlockWith::Reward) {
     prevLockedButton = tapped;
     if (WatchAd) {
       WatchAd->setInteractable(true);
-      placeAt(WatchAd->gameObject(), *card, 4);
-      WatchAd->onClick.RemoveAllListeners();
-      WatchAd->onClick.AddListener(this, [this] { UnlockItem(); });
+      cardshop::offerOn(*WatchAd, *card, *this, [this] { UnlockItem(); }, 4);
     }
     if (selectecButton) selectecButton->SetActive(false);
     if (UnlockButton) UnlockButton->gameObject().SetActive(false);
@@ -150,14 +133,12 @@ void kitselection::PurchaseItem(GameObject* tapped) {
     prevLockedButton = tapped;
     if (UnlockButton) {
       UnlockButton->setInteractable(true);
-      placeAt(UnlockButton->gameObject(), *card, 1);
-      UnlockButton->onClick.RemoveAllListeners();
-      UnlockButton->onClick.AddListener(this, [this] { UnlockItem(); });
+      cardshop::offerOn(*UnlockButton, *card, *this, [this] { UnlockItem(); }, 1);
     }
     if (selectecButton) selectecButton->SetActive(false);
     if (WatchAd) WatchAd->gameObject().SetActive(false);
   }
-  tryOn(*k);
+  tryOn(k);
 }
 
 void kitselection::tryOn(int k) {
@@ -192,11 +173,7 @@ void kitselection::UnlockItem() {
   if (!paid) return;
   tryOn(item);
   card->SetButtonUnlock();
-  if (card->lockedButton) card->lockedButton->setInteractable(false);
-  if (host::Button* own = card->cardButton()) {
-    own->setInteractable(true);
-    cardshop::bindTap(*own, *this, [this](GameObject* tapped) { PurchaseItem(tapped); });
-  }
+  makeWearable(*card);
 }
 
 void kitselection::showUnlockAnimation() {
@@ -250,18 +227,6 @@ void kitselection::UnlockShirt() {
   OnCancelReward();
 }
 
-PlayerCustomizationProperities* kitselection::shownModel() const {
-  return cardshop::modelAt(players, currentSelectedPlayer);
-}
-
-void kitselection::NextPlayer() {
-  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, 1, text_CurrentPlayerName.get());
-}
-
-void kitselection::PreviousPlayer() {
-  currentSelectedPlayer = cardshop::switchPlayer(players, currentSelectedPlayer, -1, text_CurrentPlayerName.get());
-}
-
 void kitselection::SetSelectedAccessories() {
   PlayerCustomizationProperities* model = shownModel();
   const InstantiateMenuManager* f = factory();
@@ -278,10 +243,7 @@ void kitselection::SetSelectedAccessories() {
 
 void kitselection::backuttonClicked() {
   SetSelectedAccessories();
-  if (GameModeManager::mode == GameModeManager::GameMode::TRAINING) screens::open("TrainingLevelsSelection");
-  else if (GameConstants::TeamMenu) screens::open("versusMenu");
-  else screens::open("welcomeMenu");
-  screens::close(*this);
+  cardshop::leave(*this);
 }
 
 void kitselection::NextbuttonClicked() {

@@ -8,32 +8,18 @@
 #include "host/behaviour.h"
 #include "host/ui/button.h"
 #include "host/ui/text.h"
+#include "menus/CardShop.h"
 
 class CardProperities;
 class PlayerCustomizationProperities;
 
-class kitselection : public host::Behaviour {
+// The squad's models, the steppers and the cards: SquadCardShop.
+class kitselection : public SquadCardShop {
  public:
   // --- template ---
-  host::Ref<host::GameObject> shopParent;
   std::vector<host::Ref<host::GameObject>> AllPenals;
-  host::Ref<host::Text> text_CurrentPlayerName;
-  host::Ref<host::Button> button_NextPlayer, button_PreviousPlayer, button_Next;
-  host::Ref<host::GameObject> selectecButton;
-  host::Ref<host::Button> UnlockButton;
   host::Ref<host::Button> WatchAd;
-  std::vector<host::Ref<PlayerCustomizationProperities>> players;
-  int currentSelectedPlayer = 0;
-  int itemsAmntPerSet = 3;
   int pricePerItem = 80;
-
-  // --- working state ---
-  std::vector<host::Ref<CardProperities>> CardsthisLevel;
-  std::string PrefsValue;
-  host::Ref<CardProperities> selectedCard;
-  host::Ref<host::GameObject> curObject;
-  host::Ref<host::GameObject> prevLockedButton;
-  int elementThisPanel = 0;
 
   kitselection();
   void Start() override;
@@ -41,7 +27,7 @@ class kitselection : public host::Behaviour {
 
   void OpenShirtPanel();
   void OpenPenal(int no);
-  void PurchaseItem(host::GameObject* tapped = nullptr);
+  void PurchaseItem(host::GameObject* tapped = nullptr) override;
   void UnlockItem();
   void WatchAdd();
   void UnlockWithAd();
@@ -50,16 +36,11 @@ class kitselection : public host::Behaviour {
   void showUnlockAnimation();
   void UpdateShop();
   void SetSelectedAccessories();
-  void NextPlayer();
-  void PreviousPlayer();
-  void NextbuttonClicked();
-  void backuttonClicked();
+  void NextbuttonClicked() override;
+  void backuttonClicked() override;
   void UpgradeSkill();
 
-  PlayerCustomizationProperities* shownModel() const;
-
  private:
-  bool owned(int k) const;
   void tryOn(int k);
   void placeMarker(CardProperities& card);
   void bindCard(CardProperities& card);
