@@ -35,16 +35,6 @@ constexpr const char* kStateNames[Player::kStateCount] = {
     "CELEBRATION_WAITING", "SAD", "CORNER_KICK", "VICTORY_RUN", "FREE_KICK_PLAYER", "THROW_IN", "WALK_OUT_GROUND",
     "WALK_IN_GROUND"};
 
-struct CacheEntry {
-  uint64_t object = 0;
-  host::Ref<Player> player;
-  size_t components = 0;  // of an object found without a footballer, when it was looked at
-};
-std::array<CacheEntry, 1024> g_footballers;
-
-// A slot per object, spread so that objects made in a regular pattern do not share slots.
-CacheEntry& slotOf(uint64_t id) { return g_footballers[(id * 0x9E3779B97F4A7C15ull) >> 54]; }
-
 float clampSkill(float v) { return std::isfinite(v) ? std::clamp(v, 0.f, 100.f) : 0.f; }
 }  // namespace
 
@@ -58,19 +48,7 @@ const Player::AnimatorParams& Player::params() {
   return p;
 }
 
-Player* Player::of(const host::GameObject* g) {
-  if (!g) return nullptr;
-  CacheEntry& e = slotOf(g->instanceId());
-  if (e.object == g->instanceId()) {
-    if (Player* p = e.player.get()) return p;
-    if (e.player.id() == 0 && e.components == g->components().size()) return nullptr;
-  }
-  Player* p = g->GetComponent<Player>();
-  e.object = g->instanceId();
-  e.player = p;
-  e.components = p ? 0 : g->components().size();
-  return p;
-}
+Player* Player::of(const host::GameObject* g) { return g ? g->GetComponent<Player>() : nullptr; }
 
 const char* Player::stateName(Player_State s) {
   return s >= 0 && s < kStateCount ? kStateNames[s] : "?";

@@ -147,8 +147,7 @@ class Player : public host::Behaviour {
     int fiction, Shoot;
   };
   static const AnimatorParams& params();
-  // The footballer on an object (nothing for none); remembered per object, so a frame's many
-  // questions about the same footballers cost no component search.
+  // The footballer on an object (nothing for none).
   static Player* of(const host::GameObject* g);
 
   Player();
