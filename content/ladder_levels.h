@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "modes/MayhemLevel.h"
+#include "shell/MayhemLevel.h"
 
 namespace content {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "competitions/MatchScoreCard.h"
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "host/log.h"
@@ -18,6 +17,7 @@
 #include "services/RewardedAdHandlers.h"
 #include "services/SimulateAndReviveHandler.h"
 #include "shell/AlertDialogManager.h"
+#include "shell/MatchScoreCard.h"
 #include "shell/Screens.h"
 #include "sound/SoundEffectManager.h"
 #include "state/CoinLedger.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "competitions/MatchScoreCard.h"
 #include "host/engine.h"
 #include "host/localization.h"
 #include "host/log.h"
@@ -14,6 +13,7 @@
 #include "services/AdController.h"
 #include "services/RewardedAdHandlers.h"
 #include "services/SimulateAndReviveHandler.h"
+#include "shell/MatchScoreCard.h"
 #include "shell/Screens.h"
 #include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"

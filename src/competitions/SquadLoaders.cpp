@@ -6,14 +6,11 @@
 #include "host/text_escape.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/MatchSquads.h"
 
 SquadFile::Names TeamLineUpManager::playerNames = {"a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a"};
 
 namespace {
-const SquadFile::Names kPlaceholderOpponents = {"Keeper",     "Right Back", "Centre Back", "Stopper",
-                                                "Left Back",  "Right Wing", "Playmaker",   "Anchor",
-                                                "Left Wing",  "Forward",    "Striker"};
-
 // Seeds a team's file from its built-in squad and reads it; the names keep their values on failure.
 void loadInto(const std::string& teamName, std::string& text, SquadFile::Names& names) {
   text = SquadFile::builtInSquad(teamName);
@@ -22,14 +19,14 @@ void loadInto(const std::string& teamName, std::string& text, SquadFile::Names& 
 }
 }  // namespace
 
-SquadFile::Names OpponentTeamNameList::opponentPlayerNames = kPlaceholderOpponents;
+SquadFile::Names& OpponentTeamNameList::opponentPlayerNames = MatchSquads::opponent;
 int OpponentTeamNameList::opponentTeam = 0;
 std::string OpponentTeamNameList::opponentTeamName;
 
 void TeamLineUpManager::ResetStatics() { playerNames.fill("a"); }
 
 void OpponentTeamNameList::ResetStatics() {
-  opponentPlayerNames = kPlaceholderOpponents;
+  opponentPlayerNames = MatchSquads::kPlaceholderOpponents;
   opponentTeam = 0;
   opponentTeamName.clear();
 }

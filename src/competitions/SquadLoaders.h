@@ -25,7 +25,7 @@ class TeamLineUpManager : public host::Behaviour {
 // opponent changes.
 class OpponentTeamNameList : public host::Behaviour {
  public:
-  static SquadFile::Names opponentPlayerNames;
+  static SquadFile::Names& opponentPlayerNames;  // MatchSquads::opponent
   static int opponentTeam;
   static std::string opponentTeamName;
   std::string xmlContentPlayer;

@@ -1,8 +1,8 @@
 #include "competitions/SummaryMenuManager.h"
 
-#include "competitions/MatchScoreCard.h"
 #include "host/engine.h"
 #include "services/AdController.h"
+#include "shell/MatchScoreCard.h"
 #include "shell/Screens.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"

@@ -13,8 +13,9 @@
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
+#include "state/MatchSquads.h"
 
-SquadFile::Names TeamFlagSelection::playerNames = {"a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a"};
+SquadFile::Names& TeamFlagSelection::playerNames = MatchSquads::own;
 
 void TeamFlagSelection::ResetStatics() { playerNames.fill("a"); }
 

@@ -13,8 +13,8 @@
 
 class TeamFlagSelection : public host::Behaviour {
  public:
-  // The player's squad, read by the match: places 0 to 10.
-  static SquadFile::Names playerNames;
+  // The player's squad, read by the entrance card and the match (MatchSquads::own).
+  static SquadFile::Names& playerNames;
   static constexpr const char* kWarning = "You will lose all progress. Continue?";
 
   int teamIndex = 0;  // the chosen position in the top-team list

@@ -1,9 +1,9 @@
 #include "competitions/VictoryDialogs.h"
 
-#include "competitions/MatchScoreCard.h"
 #include "flow/MenuManager.h"
 #include "host/engine.h"
 #include "presentation/CountingLabelScript.h"
+#include "shell/MatchScoreCard.h"
 #include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"

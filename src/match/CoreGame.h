@@ -14,7 +14,7 @@
 #include "host/render.h"
 #include "host/texture.h"
 #include "match/Player.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
 
 namespace host {
 class Image;

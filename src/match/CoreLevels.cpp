@@ -3,16 +3,16 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "match/CoreGame.h"
-#include "modes/ChallengeLadder.h"
 #include "modes/PaneltyPlayerScript.h"
 #include "modes/paneltyShootListener.h"
+#include "presentation/Commentary.h"
 #include "shell/AlertDialogManager.h"
+#include "shell/ChallengeLadder.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 #include "state/StoredIndex.h"
-#include "presentation/Commentary.h"
 
 using Type = MayhemLevel::MayhemType;
 

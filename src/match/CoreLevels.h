@@ -7,9 +7,9 @@
 
 #include "host/behaviour.h"
 #include "modes/MatchLevel.h"
-#include "modes/MayhemLevel.h"
 #include "modes/PenaltyLevel.h"
 #include "modes/TrainingLevels.h"
+#include "shell/MayhemLevel.h"
 
 class CoreLevels : public host::Behaviour {
  public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "modes/MayhemLevel.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
+#include "shell/MayhemLevel.h"
 #include "state/GameModeManager.h"
 
 class KickOffRouting {

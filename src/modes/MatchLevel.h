@@ -1,7 +1,7 @@
 // A match challenge: a match that starts with a preset clock and score and a goal target.
 #pragma once
 
-#include "modes/MayhemLevel.h"
+#include "shell/MayhemLevel.h"
 
 class MatchLevel : public MayhemLevel {
  public:

@@ -1,7 +1,7 @@
 // A penalty challenge: a goal target in the penalty scene.
 #pragma once
 
-#include "modes/MayhemLevel.h"
+#include "shell/MayhemLevel.h"
 
 class PenaltyLevel : public MayhemLevel {
  public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "host/scene.h"
-#include "modes/MayhemLevel.h"
+#include "shell/MayhemLevel.h"
 
 class TrainingLevels : public MayhemLevel {
  public:

@@ -6,6 +6,7 @@
 #include "match/CoreLevels.h"
 #include "presentation/ScorerTimeHUD.h"
 #include "services/PluginCallBacksManager.h"
+#include "sound/SoundEffectManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -26,6 +27,8 @@ std::string levelStatement() {
   return levels && levels->cur_LevelLoaded ? levels->cur_LevelLoaded->statement : std::string();
 }
 
+void sayGoal() { Commentary::Say(Commentary::goal); }
+
 // The match clock's whole minutes.
 int clockMinutes() {
   const ScorerTimeHUD* clock = ScorerTimeHUD::share.get();
@@ -40,7 +43,12 @@ Commentary::Commentary() {
   });
 }
 
-void Commentary::Start() { commentary = this; }
+void Commentary::Start() {
+  commentary = this;
+  // The sound service's goal commentary, heard once whichever commentary started last.
+  SoundEffectManager::onGoalCommentary.remove(&sayGoal);
+  SoundEffectManager::onGoalCommentary.add(&sayGoal);
+}
 
 void Commentary::Say(commentStates kind) {
   PluginCallBacksManager* receiver = PluginCallBacksManager::instance.get();

@@ -1,10 +1,9 @@
 #include "presentation/EndCutScene.h"
 
-#include "modes/ChallengeLadder.h"
-#include "modes/PenaltyLevel.h"
+#include "shell/ChallengeLadder.h"
+#include "shell/InstantiateMenuManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
-#include "shell/InstantiateMenuManager.h"
 
 using Mode = GameModeManager::GameMode;
 using Kind = MayhemLevel::MayhemType;
@@ -23,7 +22,7 @@ EndCutScene::Next EndCutScene::Route(CutSceneStates cutScene, Mode mode, const M
       if (mapLevel && level->cur_MayhemType == Kind::Match) return Next::Match;
       return Next::None;
     case CutSceneStates::Penalty:
-      if (mapLevel && PenaltyLevel::playsFreeKick(level)) return Next::FreeKick;
+      if (mapLevel && ChallengeLadder::playsFreeKick(level)) return Next::FreeKick;
       if (mode == Mode::PENALTY || (mapLevel && level->cur_MayhemType == Kind::Penalty)) return Next::Penalty;
       return Next::None;
     case CutSceneStates::Training:

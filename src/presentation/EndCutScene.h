@@ -2,8 +2,8 @@
 #pragma once
 
 #include "host/behaviour.h"
-#include "modes/MayhemLevel.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
+#include "shell/MayhemLevel.h"
 #include "state/GameModeManager.h"
 
 class EndCutScene : public host::Behaviour {

@@ -5,7 +5,7 @@
 
 #include "host/behaviour.h"
 #include "host/object.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
 
 class CoreGame;
 class Goal;

@@ -1,11 +1,10 @@
 #include "presentation/EntranceCutSceneScript.h"
 
-#include "competitions/SquadLoaders.h"
-#include "competitions/TeamFlagSelection.h"
 #include "host/scene.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "state/ControllerScript.h"
+#include "state/MatchSquads.h"
 
 EntranceCutSceneScript::EntranceCutSceneScript() {
   exposeRoutine("EnablePlayers", [this] { return EnablePlayers(); });
@@ -26,8 +25,8 @@ MatchDetailsScript::MatchDetailsScript() { exposeMethod("SetMatchDetails", [this
 void MatchDetailsScript::Start() { SetMatchDetails(); }
 
 void MatchDetailsScript::SetMatchDetails() {
-  const auto& own = TeamFlagSelection::playerNames;
-  const auto& other = OpponentTeamNameList::opponentPlayerNames;
+  const auto& own = MatchSquads::own;
+  const auto& other = MatchSquads::opponent;
   for (size_t i = 0; i < text_PlayerNames.size(); ++i) {
     if (text_PlayerNames[i] && i < own.size()) text_PlayerNames[i]->setText(own[i]);
     if (i < text_opponentsNames.size() && text_opponentsNames[i] && i < other.size())

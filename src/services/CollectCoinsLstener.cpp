@@ -1,12 +1,12 @@
 #include "services/CollectCoinsLstener.h"
 
-#include "competitions/MatchScoreCard.h"
 #include "host/prefs.h"
 #include "host/ui/button.h"
 #include "services/AdController.h"
 #include "services/RewardedAdHandlers.h"
 #include "services/UICountingLabel.h"
 #include "shell/InstantiateMenuManager.h"
+#include "shell/MatchScoreCard.h"
 #include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"

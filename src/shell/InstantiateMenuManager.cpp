@@ -12,7 +12,6 @@
 #include "host/ui/button.h"
 #include "host/ui/text.h"
 #include "menus/RoyalCollectingController.h"
-#include "presentation/CutSceneManager.h"
 #include "services/FortuneWheelManager.h"
 #include "services/InAppPopupDialogue.h"
 #include "services/PluginCallBacksManager.h"
@@ -156,9 +155,26 @@ void InstantiateMenuManager::Awake() {
   };
 }
 
+int InstantiateMenuManager::CheckCutSceneTable(const std::vector<GameCutScenes>& table) {
+  constexpr int kKinds = static_cast<int>(CutSceneStates::MacthEndDraw) + 1;
+  int counts[kKinds] = {};
+  for (const GameCutScenes& c : table) {
+    const int k = static_cast<int>(c.cutSceneType);
+    if (k >= 0 && k < kKinds && c.cutScenePrefab) ++counts[k];
+  }
+  int problems = 0;
+  for (int k = 0; k < kKinds; ++k) {
+    if (counts[k] == 1) continue;
+    ++problems;
+    host::Log::Error(counts[k] == 0 ? host::str("The cut-scene table has no cut-scene of kind ", k)
+                                    : host::str("The cut-scene table has ", counts[k], " cut-scenes of kind ", k));
+  }
+  return problems;
+}
+
 void InstantiateMenuManager::Start() {
   // A factory given no cut-scenes at all (a bare one) has nothing to check.
-  if (!cutScenes.empty()) CutSceneManager::CheckTable(cutScenes);
+  if (!cutScenes.empty()) CheckCutSceneTable(cutScenes);
   // What a run killed between the saves of one matchday left is put right before anything is shown.
   GameConstants::repairStoredCompetitions();
   FortuneWheelManager::PayOwedPrize();

@@ -12,8 +12,8 @@
 #include "host/render.h"
 #include "host/scene.h"
 #include "host/texture.h"
-#include "modes/MayhemLevel.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
+#include "shell/MayhemLevel.h"
 
 class RoyalCollectingController;
 namespace host {
@@ -43,6 +43,8 @@ class InstantiateMenuManager : public host::Behaviour {
   // --- cut-scenes and ladder ---
   CutSceneStates cutScenetoLoad = CutSceneStates::Splash;
   std::vector<GameCutScenes> cutScenes;
+  // Logs an error for each kind the table lacks or holds more than once; the number of such kinds.
+  static int CheckCutSceneTable(const std::vector<GameCutScenes>& table);
   std::vector<std::shared_ptr<const MayhemLevel>> mayhemLevels;
   std::vector<SpecialOffercharacter> SpecialCharacter;
   host::TextureRef SpecialshirtsTextures, SpecialshortsTextures, SpecialshoesTextures, SpecialskinsTextures;

@@ -2,7 +2,6 @@
 
 #include "host/application.h"
 #include "host/engine.h"
-#include "presentation/Commentary.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 
@@ -10,9 +9,11 @@ using host::HapticKind;
 using host::Haptics;
 
 host::Ref<SoundEffectManager> SoundEffectManager::mInstance;
+host::Event<> SoundEffectManager::onGoalCommentary;
 
 void SoundEffectManager::ResetStatics() {
   mInstance = nullptr;
+  onGoalCommentary.clear();
 }
 
 SoundEffectManager::SoundEffectManager() {
@@ -92,9 +93,7 @@ void SoundEffectManager::playGoalSound() {
   Invoke("playGoalCommentary", 1.0f);
 }
 
-void SoundEffectManager::playGoalCommentary() {
-  Commentary::Say(Commentary::goal);
-}
+void SoundEffectManager::playGoalCommentary() { onGoalCommentary.raise(); }
 
 void SoundEffectManager::stopGoalSound() {
   if (goalCelebrationSound) goalCelebrationSound->Stop();

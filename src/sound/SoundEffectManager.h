@@ -7,11 +7,14 @@
 
 #include "host/audio.h"
 #include "host/behaviour.h"
+#include "host/event.h"
 #include "host/object.h"
 
 class SoundEffectManager : public host::Behaviour {
  public:
   static host::Ref<SoundEffectManager> mInstance;
+  // Raised by playGoalCommentary: the running commentary says its goal line.
+  static host::Event<> onGoalCommentary;
 
   // Sources that play their own clip.
   host::Ref<host::AudioSource> menuSound;

@@ -8,7 +8,7 @@
 
 #include "../shell/button_clashes.h"
 #include "after_match_fixture.h"
-#include "presentation/CutSceneStates.h"
+#include "shell/CutSceneStates.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "host/physics/collider.h"
 #include "host/replay/replay_recorder.h"
-#include "presentation/CutSceneStates.h"
 #include "presentation/ReplayInstanceManager.h"
+#include "shell/CutSceneStates.h"
 #include "state/GameModeManager.h"
 #include "state/GameStatsScript.h"
 

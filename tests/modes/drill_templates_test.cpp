@@ -9,7 +9,7 @@
 #include "modes/TrainingAIPlayer.h"
 #include "modes/TrainingLevelSettings.h"
 #include "modes/TrainingLevels.h"
-#include "modes/ChallengeLadder.h"
+#include "shell/ChallengeLadder.h"
 
 namespace {
 

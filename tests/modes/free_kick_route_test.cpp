@@ -1,9 +1,9 @@
 // How the ladder's free-kick levels reach their scene.
 #include "menus/KickOffRouting.h"
-#include "modes/ChallengeLadder.h"
 #include "modes/PenaltyLevel.h"
 #include "practice_fixture.h"
 #include "presentation/EndCutScene.h"
+#include "shell/ChallengeLadder.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
 

@@ -1,8 +1,8 @@
 #include "free_kick_fixture.h"
 #include "host/log.h"
-#include "modes/ChallengeLadder.h"
 #include "modes/PenaltyLevel.h"
 #include "modes/RunAfter.h"
+#include "shell/ChallengeLadder.h"
 
 using State = FreeKickManager::FreeKickState;
 

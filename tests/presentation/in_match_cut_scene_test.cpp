@@ -40,7 +40,7 @@ TEST(CutSceneTable, HoldsEveryKindOnceWithItsTitleAndEnd) {
   host::Engine e;
   host::Log::clear();
   const std::vector<GameCutScenes> table = content::cutSceneTable();
-  EXPECT_EQ(CutSceneManager::CheckTable(table), 0);
+  EXPECT_EQ(InstantiateMenuManager::CheckCutSceneTable(table), 0);
   EXPECT_FALSE(host::Log::contains("cut-scene table"));
   struct Row {
     K kind;
@@ -79,7 +79,7 @@ TEST(CutSceneTable, HoldsEveryKindOnceWithItsTitleAndEnd) {
   std::vector<GameCutScenes> broken = table;
   std::erase_if(broken, [](const GameCutScenes& c) { return c.cutSceneType == K::HalfTime; });
   broken.push_back(broken.front());
-  EXPECT_EQ(CutSceneManager::CheckTable(broken), 2);
+  EXPECT_EQ(InstantiateMenuManager::CheckCutSceneTable(broken), 2);
   EXPECT_TRUE(host::Log::contains("The cut-scene table has no cut-scene of kind 10"));
   EXPECT_TRUE(host::Log::contains("The cut-scene table has 2 cut-scenes of kind 0"));
 }

@@ -150,6 +150,15 @@ TEST_F(SoundTest, GoalWithSoundOffStillPulsesAndCommentatesASecondLater) {
   m.playGoalSound();
   e.run(1.5);
   EXPECT_EQ(commentaries(), 1);
+
+  // A second commentary that starts takes over the goal line; the goal is still said once.
+  receiver.isCommentaryOn = true;
+  auto& second = host::GameObject::Create("Commentary")->AddComponent<Commentary>();
+  e.step(1.0 / 60);
+  m.playGoalSound();
+  e.run(1.5);
+  EXPECT_EQ(commentaries(), 2);
+  EXPECT_FALSE(second.voice.empty());
 }
 
 TEST_F(SoundTest, StartLoadsSkillsKeepsScreenAwakeAndPlaysMusicOnlyWhenSoundIsOn) {

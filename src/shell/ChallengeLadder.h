@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "modes/MayhemLevel.h"
+#include "shell/MayhemLevel.h"
 
 namespace ChallengeLadder {
 
@@ -23,5 +23,8 @@ template <class T>
 const T* currentAs(MayhemLevel::MayhemType kind, std::string_view reader) {
   return dynamic_cast<const T*>(current(kind, reader));
 }
+
+// A penalty challenge played in the free-kick scene rather than the penalty scene.
+bool playsFreeKick(const MayhemLevel* level);
 
 }  // namespace ChallengeLadder

@@ -1,6 +1,7 @@
-#include "modes/ChallengeLadder.h"
+#include "shell/ChallengeLadder.h"
 
 #include "host/log.h"
+#include "modes/PenaltyLevel.h"
 #include "shell/InstantiateMenuManager.h"
 #include "state/GameConstants.h"
 
@@ -43,5 +44,7 @@ const MayhemLevel* current(MayhemLevel::MayhemType kind, std::string_view reader
   }
   return level;
 }
+
+bool playsFreeKick(const MayhemLevel* level) { return PenaltyLevel::playsFreeKick(level); }
 
 }  // namespace ChallengeLadder

@@ -1,4 +1,4 @@
-#include "competitions/MatchScoreCard.h"
+#include "shell/MatchScoreCard.h"
 
 #include "host/scene.h"
 #include "host/texture.h"
