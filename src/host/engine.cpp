@@ -92,7 +92,9 @@ Engine::~Engine() {
   for (auto& r : routines_)
     if (r->root) r->root.destroy();
   routines_.clear();
-  // Services may hold handles into objects; drop them first, newest first.
+  // Services may hold handles into objects; drop them first, newest first. Lookups from here on
+  // go by type, so that one finds only what is left.
+  serviceSlots_.clear();
   for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
   // Free children before parents is not required: ownership is flat.
   behaviours_.clear();
@@ -104,6 +106,11 @@ Engine::~Engine() {
     if (o) o->markDead();
   objects_.clear();
   g_current = nullptr;
+}
+
+size_t Engine::newServiceSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::current() {
@@ -310,7 +317,7 @@ void Engine::registerComponent(Component& c) {
   if (!b) return;
   behaviours_.push_back(b);
   for (int k = 0; k < 3; ++k)
-    if (c.frameCalls_ & (1 << k)) frameCallLists_[k].push_back(b);
+    if (c.calls_ & (1 << k)) frameCallLists_[k].push_back(b);  // kCallsUpdate, LateUpdate, FixedUpdate
   GameObject& g = c.gameObject();
   if (!g.pendingWake_ && g.activeInHierarchy()) callAwakeEnable(*b);
 }
@@ -506,6 +513,8 @@ void Engine::processDestroys() {
       std::erase_if(startQueue_, [c](Behaviour* b) { return b == c; });
       unregisterComponent(*c);
       std::erase_if(g.components_, [c](auto& p) { return p.get() == c; });
+      g.calls_ = 0;
+      for (auto& left : g.components_) g.calls_ |= left->calls_;
       freed = true;
     }
     auto objs = std::move(destroyQueue_);

@@ -87,23 +87,29 @@ class Engine {
   // --- hooks and services (for the host's own parts; game code uses PerEngine) ---
   int addHook(Phase phase, std::function<void()> fn, int order = 0);
   void removeHook(int id);
+  // Each service type has a slot, so that a lookup is an index, not a search by type.
   template <class T>
   T& service() {
+    const size_t slot = serviceSlot<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T&>(*serviceSlots_[slot]);
     auto key = std::type_index(typeid(T));
     auto it = services_.find(key);
     if (it == services_.end()) {
       auto p = std::make_unique<T>();
-      T& ref = *p;
-      services_.emplace(key, std::move(p));
+      it = services_.emplace(key, std::move(p)).first;
       serviceOrder_.push_back(key);
-      return ref;
     }
+    remember(slot, it->second.get());
     return static_cast<T&>(*it->second);
   }
   template <class T>
   T* findService() {
+    const size_t slot = serviceSlot<T>();
+    if (slot < serviceSlots_.size() && serviceSlots_[slot]) return static_cast<T*>(serviceSlots_[slot]);
     auto it = services_.find(std::type_index(typeid(T)));
-    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it == services_.end()) return nullptr;
+    remember(slot, it->second.get());
+    return static_cast<T*>(it->second.get());
   }
 
   // --- objects ---
@@ -272,6 +278,18 @@ class Engine {
   std::vector<std::pair<int, std::function<void(Scene, LoadSceneMode, const std::string&)>>> sceneLoaded_;
   std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
   std::vector<std::type_index> serviceOrder_;
+  std::vector<EngineService*> serviceSlots_;  // by serviceSlot<T>(); empty while the engine ends
+  static size_t newServiceSlot();
+  template <class T>
+  static size_t serviceSlot() {
+    static const size_t slot = newServiceSlot();
+    return slot;
+  }
+  void remember(size_t slot, EngineService* s) {
+    if (destroyed_) return;
+    if (slot >= serviceSlots_.size()) serviceSlots_.resize(slot + 1, nullptr);
+    serviceSlots_[slot] = s;
+  }
   std::map<int, SceneRecord> scenes_;
   std::vector<PendingLoad> syncLoads_;
   std::vector<PendingLoad> asyncLoads_;

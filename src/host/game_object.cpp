@@ -180,6 +180,16 @@ uint64_t Transform::version() const {
   return v;
 }
 
+uint64_t Transform::version(uint64_t& chain) const {
+  uint64_t v = 0;
+  chain = 1469598103934665603ull;
+  for (const Transform* t = this; t; t = t->parent_) {
+    v += t->version_;
+    chain = (chain ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+  }
+  return v;
+}
+
 // ---------------- GameObject ----------------
 
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
@@ -191,6 +201,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->gameObject_ = this;
+  calls_ |= c->calls_;
   Component& ref = *c;
   components_.push_back(std::move(c));
   Engine::current().registerComponent(ref);

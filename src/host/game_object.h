@@ -13,6 +13,8 @@
 namespace host {
 
 class Behaviour;
+class Collider;
+struct Collision;
 class Component;
 class GameObject;
 class Transform;
@@ -27,29 +29,43 @@ int componentTypeKey() {
   return key;
 }
 
-// The per-frame calls a behaviour class overrides, found from its type: one that is not
-// overridden names the one of Behaviour.
-enum : uint8_t { kCallsUpdate = 1, kCallsLateUpdate = 2, kCallsFixedUpdate = 4 };
+// The calls a behaviour class overrides, found from its type: a call it does not override names
+// the one of Behaviour. The engine makes only these calls (per frame, and contacts).
+enum : uint16_t {
+  kCallsUpdate = 1 << 0,
+  kCallsLateUpdate = 1 << 1,
+  kCallsFixedUpdate = 1 << 2,
+  kCallsTriggerEnter = 1 << 3,
+  kCallsTriggerStay = 1 << 4,
+  kCallsTriggerExit = 1 << 5,
+  kCallsCollisionEnter = 1 << 6,
+  kCallsCollisionStay = 1 << 7,
+  kCallsCollisionExit = 1 << 8,
+};
+#define HOST_OVERRIDDEN(method, type, bit)                                  \
+  if constexpr (requires { &T::method; }) {                               \
+    if constexpr (!std::is_same_v<decltype(&T::method), type>) calls |= bit; \
+  } else {                                                                \
+    calls |= bit;                                                         \
+  }
 template <class T>
-constexpr uint8_t frameCallsOf() {
-  uint8_t calls = 0;
-  if constexpr (requires { &T::Update; }) {
-    if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) calls |= kCallsUpdate;
-  } else {
-    calls |= kCallsUpdate;
-  }
-  if constexpr (requires { &T::LateUpdate; }) {
-    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) calls |= kCallsLateUpdate;
-  } else {
-    calls |= kCallsLateUpdate;
-  }
-  if constexpr (requires { &T::FixedUpdate; }) {
-    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) calls |= kCallsFixedUpdate;
-  } else {
-    calls |= kCallsFixedUpdate;
-  }
+constexpr uint16_t overriddenCallsOf() {
+  uint16_t calls = 0;
+  using Frame = void (Behaviour::*)();
+  using Trigger = void (Behaviour::*)(Collider&);
+  using Contact = void (Behaviour::*)(const Collision&);
+  HOST_OVERRIDDEN(Update, Frame, kCallsUpdate)
+  HOST_OVERRIDDEN(LateUpdate, Frame, kCallsLateUpdate)
+  HOST_OVERRIDDEN(FixedUpdate, Frame, kCallsFixedUpdate)
+  HOST_OVERRIDDEN(OnTriggerEnter, Trigger, kCallsTriggerEnter)
+  HOST_OVERRIDDEN(OnTriggerStay, Trigger, kCallsTriggerStay)
+  HOST_OVERRIDDEN(OnTriggerExit, Trigger, kCallsTriggerExit)
+  HOST_OVERRIDDEN(OnCollisionEnter, Contact, kCallsCollisionEnter)
+  HOST_OVERRIDDEN(OnCollisionStay, Contact, kCallsCollisionStay)
+  HOST_OVERRIDDEN(OnCollisionExit, Contact, kCallsCollisionExit)
   return calls;
 }
+#undef HOST_OVERRIDDEN
 
 // Whether a component is a T, by its class's key: the answer for each class is learnt once from
 // one of its components (a cast) and remembered.
@@ -80,6 +96,8 @@ class Component : public ObjectBase {
   Behaviour* asBehaviour();
   // The key of this component's own class (see detail::componentTypeKey).
   int typeKey() const { return typeKey_; }
+  // Of a behaviour: the calls (detail::kCalls...) its class overrides.
+  uint16_t overriddenCalls() const { return calls_; }
 
   template <class T>
   T* GetComponent() const;
@@ -100,7 +118,7 @@ class Component : public ObjectBase {
   uint64_t order_ = 0;  // creation order across all components
   int bucket_ = -1;     // the engine's list of components of this type; -1 once out of it
   int typeKey_ = -1;
-  uint8_t frameCalls_ = 0;  // of a behaviour: the per-frame calls its class overrides
+  uint16_t calls_ = 0;
 };
 
 class Transform final : public Component {
@@ -161,6 +179,9 @@ class Transform final : public Component {
 
   // Bumped on every change of this transform or an ancestor (read by physics for moved objects).
   uint64_t version() const;
+  // The version, and the chain of this transform and its ancestors as one number (changes when a
+  // parent does), in one walk up.
+  uint64_t version(uint64_t& chain) const;
 
  private:
   friend class GameObject;
@@ -206,7 +227,7 @@ class GameObject final : public ObjectBase {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
     c->typeKey_ = detail::componentTypeKey<T>();
-    c->frameCalls_ = detail::frameCallsOf<T>();
+    c->calls_ = detail::overriddenCallsOf<T>();
     attach(std::move(c));
     return ref;
   }
@@ -242,6 +263,8 @@ class GameObject final : public ObjectBase {
   template <class T>
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The calls (detail::kCalls...) that some component of this object overrides.
+  uint16_t overriddenCalls() const { return calls_; }
 
  private:
   friend class Engine;
@@ -265,6 +288,7 @@ class GameObject final : public ObjectBase {
   bool pendingWake_ = false;  // created in a batch that has not been woken yet
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint16_t calls_ = 0;
 };
 
 template <class F>

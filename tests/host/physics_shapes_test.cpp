@@ -69,3 +69,27 @@ TEST(PhysicsShapes, CapsuleBoxDepthIsTheSegmentsLeastDistance) {
   }
   EXPECT_EQ(mismatches, 0);
 }
+
+// The answer without the contact is the one collide gives, for each pair of kinds and either order.
+TEST(PhysicsShapes, OverlapAnswersAsCollideDoes) {
+  const Quaternion turned = Quaternion::Euler({20, 35, -10});
+  int disagreements = 0, touching = 0;
+  for (int i = 0; i < 300; ++i) {
+    auto wave = [&](float k) { return std::sin(static_cast<float>(i) * k) * 1.8f; };
+    const Shape shapes[] = {
+        Shape::capsule({wave(1.3f), wave(2.9f), wave(0.7f)}, {wave(3.7f), wave(1.1f), wave(5.3f)}, 0.25f),
+        Shape::sphere({wave(2.3f), wave(0.9f), wave(4.1f)}, 0.3f),
+        Shape::box({wave(0.5f), wave(1.7f), wave(2.1f)}, turned, {0.8f, 0.5f, 0.4f}),
+        Shape::plane({0, wave(0.3f), 0}, {0, 1, 0}),
+    };
+    for (const Shape& a : shapes)
+      for (const Shape& b : shapes) {
+        Contact c;
+        const bool exact = geom::collide(a, b, 0.01f, c);
+        touching += exact;
+        disagreements += geom::overlap(a, b, 0.01f) != exact;
+      }
+  }
+  EXPECT_GT(touching, 100);  // the spread has both answers
+  EXPECT_EQ(disagreements, 0);
+}

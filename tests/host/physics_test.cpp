@@ -541,6 +541,31 @@ TEST_F(PhysicsTest, AColliderGivenToAnotherBodyMovesWithIt) {
   EXPECT_NEAR(second->transform().position().y, kR, 2e-3);
 }
 
+// Contact calls reach the behaviours whose class, or a class it derives from, overrides them; the
+// others on the object are not called.
+TEST_F(PhysicsTest, ContactCallsReachTheBehavioursThatOverrideThem) {
+  struct Enters : Behaviour {
+    void OnTriggerEnter(Collider& o) override { events.push_back(name() + " enters " + o.name()); }
+  };
+  struct EntersToo : Enters {};
+  struct Stays : EntersToo {
+    void OnTriggerStay(Collider& o) override { events.push_back(name() + " stays " + o.name()); }
+  };
+  struct Quiet : Behaviour {};
+  auto& zone = solid<BoxCollider>("Zone", {0, 1, 0});
+  zone.setIsTrigger(true);
+  zone.setSize({4, 4, 4});
+  zone.gameObject().AddComponent<Quiet>();
+  zone.gameObject().AddComponent<EntersToo>();
+  auto& man = solid<CapsuleCollider>("Man", {-5, 1, 0});
+  man.gameObject().AddComponent<Stays>();
+  man.gameObject().AddComponent<Quiet>();
+  steps(1);
+  man.transform().setPosition({0, 1, 0});
+  steps(2);
+  EXPECT_EQ(take(), (std::vector<std::string>{"Zone enters Man", "Man enters Zone", "Man stays Zone"}));
+}
+
 TEST_F(PhysicsTest, DisablingEndsContactsWithoutExit) {
   auto& zone = solid<BoxCollider>("Zone", {0, 0, 0});
   zone.setIsTrigger(true);

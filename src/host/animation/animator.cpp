@@ -34,6 +34,7 @@ void Animator::setController(AnimatorControllerRef controller) {
   for (auto& per : behaviours_) retired_.push_back(std::move(per));
   behaviours_.clear();
   controller_ = std::move(controller);
+  blendState_ = nullptr;
   values_.clear();
   warned_.clear();
   state_ = -1;
@@ -127,7 +128,9 @@ int Animator::paramFor(int id, AnimatorParameterType type) const {
     warnOnce(HashToString(id), "set or read without a controller");
     return -1;
   }
-  return checked(controller_->parameterIndex(id), HashToString(id), type);
+  const int i = controller_->parameterIndex(id);
+  if (i >= 0 && controller_->parameters[i].type == type) return i;
+  return checked(i, HashToString(id), type);  // the name only for the warning
 }
 
 void Animator::SetBool(std::string_view n, bool v) {
@@ -259,9 +262,14 @@ AnimatorStateInfo Animator::info(int index) const {
 int Animator::selectedClip(const AnimatorState& s) const {
   if (s.blend.empty()) return s.clipIndex;
   float v = s.blendParameterIndex >= 0 ? values_[s.blendParameterIndex] : 0.f;
+  // The child chosen last, while the state and its blend value stay.
+  if (&s == blendState_ && v == blendValue_) return blendClip_;
   const BlendChild* best = &s.blend[0];
   for (const BlendChild& b : s.blend)
     if (std::fabs(v - b.threshold) < std::fabs(v - best->threshold)) best = &b;
+  blendState_ = &s;
+  blendValue_ = v;
+  blendClip_ = best->clipIndex;
   return best->clipIndex;
 }
 

@@ -175,6 +175,10 @@ class Animator : public Behaviour {
   Vector3 lookAt_{};
   float lookAtWeight_ = 0;
   mutable std::vector<std::string> warned_;
+  // The blend child chosen last: for this state at this blend value.
+  mutable const AnimatorState* blendState_ = nullptr;
+  mutable float blendValue_ = 0;
+  mutable int blendClip_ = -1;
 };
 
 }  // namespace host

@@ -92,9 +92,17 @@ class PhysicsWorld final : public EngineService {
   using Key = std::pair<uint64_t, uint64_t>;
   using ContactList = std::vector<std::pair<Key, Record>>;  // sorted by key
   struct Body;
+  // A collider's box as the sweep reads it: along x, then across (y and z), and its id for order.
   struct Span {
     float lo, hi;
+    float y0, y1, z0, z1;
+    uint64_t id;
     Collider* c;
+    static Span of(Collider* c);
+    // Whether the boxes, widened by margin, meet across (the sweep has seen them meet along x).
+    bool meetsAcross(const Span& o, float margin) const {
+      return y0 <= o.y1 + margin && o.y0 <= y1 + margin && z0 <= o.z1 + margin && o.z0 <= z1 + margin;
+    }
   };
   struct ContactEvent {
     Record r;

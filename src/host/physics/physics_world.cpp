@@ -34,15 +34,16 @@ float inertiaOf(const Shape& s, float mass) {
   return 0.1f * mass;
 }
 
-// scratch holds the receivers while they are called (calls may add components).
-template <class Body, class F>
-void forEachReceiver(Collider& c, Body&& bodyOf, std::vector<Behaviour*>& scratch, F&& f) {
+// The behaviours on the collider's object, and on its body's object when that is another one,
+// whose class overrides the call (a bit of detail::kCalls...), into scratch: calls may add components.
+template <class Body>
+void gatherReceivers(Collider& c, Body&& bodyOf, uint16_t call, std::vector<Behaviour*>& scratch) {
+  scratch.clear();
   auto visit = [&](GameObject& g) {
-    scratch.clear();
+    if (!(g.overriddenCalls() & call)) return;
     for (auto& comp : g.components())
-      if (Behaviour* b = comp->asBehaviour(); b && b->alive()) scratch.push_back(b);
-    for (size_t i = 0; i < scratch.size(); ++i)
-      if (scratch[i]->alive()) f(*scratch[i]);
+      if (comp->overriddenCalls() & call)
+        if (Behaviour* b = comp->asBehaviour(); b && b->alive()) scratch.push_back(b);
   };
   GameObject& own = c.gameObject();
   visit(own);
@@ -132,6 +133,11 @@ PhysicsWorld::Key PhysicsWorld::keyOf(const Collider& a, const Collider& b) {
 
 // ---------------- the step ----------------
 
+PhysicsWorld::Span PhysicsWorld::Span::of(Collider* c) {
+  const Vector3 lo = c->box_.min(), hi = c->box_.max();
+  return {lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, c->instanceId(), c};
+}
+
 Vector3 PhysicsWorld::movedVelocity(Vector3 displacement, float dt) const {
   Vector3 v = displacement / dt;
   return v.sqrMagnitude() > teleportSpeed * teleportSpeed ? Vector3::zero() : v;
@@ -140,9 +146,8 @@ Vector3 PhysicsWorld::movedVelocity(Vector3 displacement, float dt) const {
 namespace {
 // The collider's chain of transforms up to its root, as one number.
 uint64_t chainOf(const Collider& c) {
-  uint64_t chain = 1469598103934665603ull;
-  for (const Transform* t = &c.transform(); t; t = t->parent())
-    chain = (chain ^ reinterpret_cast<uintptr_t>(t)) * 1099511628211ull;
+  uint64_t chain = 0;
+  c.transform().version(chain);
   return chain;
 }
 }  // namespace
@@ -160,10 +165,10 @@ Rigidbody* PhysicsWorld::bodyOf(Collider& c, uint64_t chain) {
 
 bool PhysicsWorld::refresh(Collider& c, float dt) {
   c.active_ = true;
-  const uint64_t chain = chainOf(c);
-  Rigidbody* rb = bodyOf(c, chain);
   Transform& t = c.transform();
-  const uint64_t version = t.version();
+  uint64_t chain = 0;
+  const uint64_t version = t.version(chain);
+  Rigidbody* rb = bodyOf(c, chain);
   if (!c.seen_) {
     c.seen_ = true;
     c.lastPosition_ = t.position();
@@ -233,13 +238,11 @@ void PhysicsWorld::step(float dt) {
     c->inStatics_ = still;
     if (!still) moving.push_back(c);
   }
-  auto byLow = [](const Span& a, const Span& b) {
-    return a.lo != b.lo ? a.lo < b.lo : a.c->instanceId() < b.c->instanceId();
-  };
+  auto byLow = [](const Span& a, const Span& b) { return a.lo != b.lo ? a.lo < b.lo : a.id < b.id; };
   if (staticsChanged) {
     statics_.clear();
     for (Collider* c : colliders_)
-      if (c->inStatics_) statics_.push_back({c->box_.min().x, c->box_.max().x, c});
+      if (c->inStatics_) statics_.push_back(Span::of(c));
     std::sort(statics_.begin(), statics_.end(), byLow);
   }
 
@@ -289,27 +292,30 @@ void PhysicsWorld::step(float dt) {
     if (A->instanceId() > B->instanceId()) std::swap(A, B);
     Key k{A->instanceId(), B->instanceId()};
     if (findContact(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(solved), k)) return;
+    // A trigger's calls carry no contact point, so its pair needs only the answer.
     Contact c;
-    if (!geom::collide(A->shape_, B->shape_, margin, c)) return;
+    if (trigger ? !geom::overlap(A->shape_, B->shape_, margin) : !geom::collide(A->shape_, B->shape_, margin, c)) return;
     now.push_back({k, Record{A, B, trigger, c.point, -c.normal, B->velocity_ - A->velocity_, {}, -c.depth}});
   };
   // Sweep and prune along x: the moving colliders among themselves, then against the statics
   // (of two lists sorted by their low ends, the lower one takes the other's that begin within it).
   std::vector<Span>& spans = spans_;
   spans.clear();
-  for (Collider* c : moving) spans.push_back({c->box_.min().x, c->box_.max().x, c});
+  for (Collider* c : moving) spans.push_back(Span::of(c));
   std::sort(spans.begin(), spans.end(), byLow);
+  // (Across, with room to spare over the pair test's own margin.)
+  const float off = contactOffset, across = 2 * contactOffset;
   for (size_t i = 0; i < spans.size(); ++i)
-    for (size_t j = i + 1; j < spans.size() && spans[j].lo <= spans[i].hi + contactOffset; ++j)
-      test(spans[i].c, spans[j].c);
+    for (size_t j = i + 1; j < spans.size() && spans[j].lo <= spans[i].hi + off; ++j)
+      if (spans[i].meetsAcross(spans[j], across)) test(spans[i].c, spans[j].c);
   for (size_t m = 0, s = 0; m < spans.size() && s < statics_.size();) {
     if (byLow(spans[m], statics_[s])) {
-      for (size_t k = s; k < statics_.size() && statics_[k].lo <= spans[m].hi + contactOffset; ++k)
-        test(spans[m].c, statics_[k].c);
+      for (size_t k = s; k < statics_.size() && statics_[k].lo <= spans[m].hi + off; ++k)
+        if (spans[m].meetsAcross(statics_[k], across)) test(spans[m].c, statics_[k].c);
       ++m;
     } else {
-      for (size_t k = m; k < spans.size() && spans[k].lo <= statics_[s].hi + contactOffset; ++k)
-        test(statics_[s].c, spans[k].c);
+      for (size_t k = m; k < spans.size() && spans[k].lo <= statics_[s].hi + off; ++k)
+        if (statics_[s].meetsAcross(spans[k], across)) test(statics_[s].c, spans[k].c);
       ++s;
     }
   }
@@ -636,13 +642,22 @@ void PhysicsWorld::record(Collider& own, Collider& other, const Contact& c, Vect
 void PhysicsWorld::deliver(const Record& r, int kind) {
   if (!r.a->alive() || !r.b->alive()) return;
   auto body = [this](Collider& c) { return bodyOf(c); };
+  static constexpr uint16_t kTriggerCalls[] = {detail::kCallsTriggerEnter, detail::kCallsTriggerStay,
+                                               detail::kCallsTriggerExit};
+  static constexpr uint16_t kCollisionCalls[] = {detail::kCallsCollisionEnter, detail::kCallsCollisionStay,
+                                                 detail::kCallsCollisionExit};
   auto side = [&](Collider& self, Collider& other, Vector3 normal, Vector3 relative, Vector3 impulse) {
+    std::vector<Behaviour*>& receivers = receivers_;
+    gatherReceivers(self, body, r.trigger ? kTriggerCalls[kind] : kCollisionCalls[kind], receivers);
+    if (receivers.empty()) return;
     if (r.trigger) {
-      forEachReceiver(self, body, receivers_, [&](Behaviour& b) {
+      for (size_t i = 0; i < receivers.size(); ++i) {
+        Behaviour& b = *receivers[i];
+        if (!b.alive()) continue;
         if (kind == 0) b.OnTriggerEnter(other);
         else if (kind == 1) b.OnTriggerStay(other);
         else b.OnTriggerExit(other);
-      });
+      }
       return;
     }
     Collision& col = collision_;  // its contact list keeps its storage
@@ -654,11 +669,13 @@ void PhysicsWorld::deliver(const Record& r, int kind) {
     col.relativeVelocity = relative;
     col.impulse = impulse;
     if (kind != 2) col.contacts.push_back({r.point, normal, r.separation, &self, &other});
-    forEachReceiver(self, body, receivers_, [&](Behaviour& b) {
+    for (size_t i = 0; i < receivers.size(); ++i) {
+      Behaviour& b = *receivers[i];
+      if (!b.alive()) continue;
       if (kind == 0) b.OnCollisionEnter(col);
       else if (kind == 1) b.OnCollisionStay(col);
       else b.OnCollisionExit(col);
-    });
+    }
   };
   side(*r.a, *r.b, r.normal, r.relative, r.impulse);
   if (r.b->alive()) side(*r.b, *r.a, -r.normal, -r.relative, -r.impulse);

@@ -98,9 +98,19 @@ float nearestOnSegmentToBox(Vector3 p, Vector3 d, Vector3 h) {
   cuts[n++] = 1;
   for (int i = 1; i < n; ++i)
     for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+  // Compared by a key that orders as the signed distance does, without its root: the squared
+  // distance outside, minus the squared depth inside.
+  auto key = [&](Vector3 x) {
+    const Vector3 q = abs3(x) - h;
+    const float ox = std::max(q.x, 0.f), oy = std::max(q.y, 0.f), oz = std::max(q.z, 0.f);
+    const float out = ox * ox + oy * oy + oz * oz;
+    if (out > 0) return out;
+    const float in = std::max(q.x, std::max(q.y, q.z));
+    return -in * in;
+  };
   float bestT = 0, best = std::numeric_limits<float>::max();
   auto consider = [&](float t) {
-    float f = boxDistance(p + d * t, h);
+    float f = key(p + d * t);
     if (f <= best) {
       best = f;
       bestT = t;
@@ -375,6 +385,20 @@ bool collide(const Shape& A, const Shape& B, float margin, Contact& out) {
       return false;  // two half-spaces never report
   }
   return false;
+}
+
+bool overlap(const Shape& A, const Shape& B, float margin) {
+  using K = Shape::Kind;
+  // A capsule with an end that reaches into the box needs no search for its nearest point.
+  auto endReaches = [margin](const Shape& C, const Shape& box) {
+    Quaternion inv = Quaternion::Inverse(box.rotation);
+    const float reach = C.radius + margin;
+    return boxDistance(inv * (C.a - box.a), box.half) < reach || boxDistance(inv * (C.b - box.a), box.half) < reach;
+  };
+  if (A.kind == K::Capsule && B.kind == K::Box && endReaches(A, B)) return true;
+  if (A.kind == K::Box && B.kind == K::Capsule && endReaches(B, A)) return true;
+  Contact c;
+  return collide(A, B, margin, c);
 }
 
 bool raycast(const Shape& s, Vector3 o, Vector3 d, float maxDistance, float& distance, Vector3& normal) {

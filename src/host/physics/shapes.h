@@ -39,6 +39,8 @@ struct Contact {
 
 // True when A and B are closer than margin (depth > -margin); out gets the contact.
 bool collide(const Shape& A, const Shape& B, float margin, Contact& out);
+// What collide answers, without the contact (cheaper where one end of a capsule already reaches).
+bool overlap(const Shape& A, const Shape& B, float margin);
 
 // Nearest hit of a ray from outside the shape; a ray starting inside reports nothing.
 bool raycast(const Shape& s, Vector3 origin, Vector3 dir, float maxDistance, float& distance, Vector3& normal);
