@@ -577,10 +577,13 @@ void Engine::compact() {
 
 void Engine::flushStarts() {
   // Starts may enable more behaviours; those start in the same flush. Each batch runs in creation order.
+  // The batch's storage is kept (a flush from inside a Start gets a fresh one); creation orders are
+  // unique, so a plain sort gives the order.
   while (!startQueue_.empty()) {
-    auto batch = std::move(startQueue_);
-    startQueue_.clear();
-    std::stable_sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
+    std::vector<Behaviour*> batch = std::move(startBatch_);
+    batch.clear();
+    batch.swap(startQueue_);
+    std::sort(batch.begin(), batch.end(), [](Behaviour* a, Behaviour* b) { return a->order_ < b->order_; });
     for (Behaviour* b : batch) {
       if (!b->alive()) continue;
       b->queuedForStart_ = false;
@@ -588,6 +591,7 @@ void Engine::flushStarts() {
       b->started_ = true;
       b->Start();
     }
+    startBatch_ = std::move(batch);
   }
 }
 

@@ -242,6 +242,7 @@ class Engine {
   }
   void callEach(std::vector<Behaviour*>& list, void (Behaviour::*call)());
   std::vector<Behaviour*> startQueue_;
+  std::vector<Behaviour*> startBatch_;  // the storage of the batch being started, kept between flushes
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended, kept for reuse
   std::vector<InvokeEntry> invokes_;

@@ -86,6 +86,7 @@ void PhysicsWorld::add(Collider& c) {
     for (auto* list : {&spans_, &statics_}) list->reserve(2 * n);
     for (auto* list : {&contacts_, &stepRecords_, &now_}) list->reserve(4 * n);
     events_.reserve(4 * n);
+    for (auto* list : {&sweepSolids_, &sweepTriggers_}) list->reserve(n);
   }
 }
 void PhysicsWorld::remove(Collider& c) {

@@ -23,7 +23,8 @@ void Screens::refresh() {
   auto shown = [&](uint64_t id) {
     return std::any_of(now.begin(), now.end(), [id](Canvas* c) { return c->gameObject().instanceId() == id; });
   };
-  std::vector<ScreenChange> changes;
+  std::vector<ScreenChange> changes = std::move(changes_);  // kept storage (a refresh from a handler gets none)
+  changes.clear();
   for (auto it = known_.begin(); it != known_.end();) {
     if (!it->canvas) {
       changes.push_back({ScreenChange::Kind::Destroyed, it->id, std::move(it->name), it->open, nullptr});
@@ -54,6 +55,8 @@ void Screens::refresh() {
     changes.push_back({ScreenChange::Kind::Shown, id, c->gameObject().name(), false, c});
   }
   for (auto& ch : changes) changed.raise(ch);
+  changes.clear();
+  changes_ = std::move(changes);
 }
 
 std::vector<Canvas*> Screens::open() const {

@@ -51,6 +51,7 @@ class Screens final : public EngineService {
   int hook_ = 0;
   uint64_t seenVersion_ = 0;
   std::vector<Canvas*> now_;  // the root canvases at the last refresh (storage kept)
+  std::vector<ScreenChange> changes_;  // the storage of a refresh's changes
   std::vector<Known> known_;  // screens shown since their creation, by id (creation order)
 };
 
