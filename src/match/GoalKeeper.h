@@ -109,8 +109,8 @@ class GoalKeeper : public host::Behaviour {
   // The ball's position and rotation at the hand, still, kinematic and owned by this keeper.
   void ballToHand();
   void setUpright();
-  // Body collider lying along X for a side dive, at the height the ball is expected to pass him (no
-  // lower than along the ground, no higher than kHighestDive).
+  // Body collider lying along X for a side dive, its centre at the given height (no lower than along
+  // the ground, no higher than kHighestDive).
   void setLying(float height = kUprightCentre.y);
   // The lowest centre of the lying body above its radius, and its highest centre.
   static constexpr float kLowDiveLift = 0.1f, kHighestDive = 2;

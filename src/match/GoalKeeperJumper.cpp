@@ -1,6 +1,7 @@
 #include "match/GoalKeeperJumper.h"
 
 #include "host/engine.h"
+#include "host/physics/collider.h"
 #include "host/physics/physics.h"
 #include "host/physics/rigidbody.h"
 #include "match/Ball.h"
@@ -21,6 +22,12 @@ float GoalKeeperJumper::passingHeight(const ::Ball& b) const {
   float t = speed > 1e-5f ? distanceBallAndgoalkeeper / speed : 0;
   float y = b.transform().position().y;
   return y + vel.y * t + 0.5f * host::Physics::gravity().y * t * t;
+}
+
+float GoalKeeperJumper::lyingHeight(const ::Ball& b, const GoalKeeper& gk) const {
+  const auto* sphere = b.GetComponent<host::SphereCollider>();
+  const float reach = gk.radiusCapsule + (sphere ? sphere->radius() : 0);
+  return passingHeight(b) - reach * kTipSine;
 }
 
 GoalKeeperJumper::Dive GoalKeeperJumper::diveFor(Vector3 local) {
@@ -62,8 +69,7 @@ void GoalKeeperJumper::Update() {
   gk->jumpState = false;
   gk->timeInJumpState = 0;
   Dive dive = diveFor(decideToJump);
-  // A side dive's body lies where the falling ball will pass him.
-  if (dive.side) gk->setLying(passingHeight(*b));
+  if (dive.side) gk->setLying(lyingHeight(*b, *gk));
   gk->startNewAnimation(dive.animation, dive.blend);
   gk->state = dive.side ? GoalKeeper::JUMP : GoalKeeper::STRAIGHT;
   isBallTriggered = false;

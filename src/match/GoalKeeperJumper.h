@@ -16,6 +16,10 @@ class GoalKeeperJumper : public host::Behaviour {
   static constexpr float kNear = 2, kFar = 10, kNearSpeed = 10, kFarSpeed = 12;
   // The predicted point's x beyond which the dive goes to the side.
   static constexpr float kSideDive = 0.4f;
+  // A side dive's body lies under the falling ball's path, so the ball meets his upper side this
+  // far round from level (the sine of 60 degrees) and is tipped up over him rather than knocked back
+  // out in front of his goal.
+  static constexpr float kTipSine = 0.866f;
 
   host::Ref<GoalKeeper> goalKeeper;
   host::Ref<CoreGame> coreGame;
@@ -38,4 +42,6 @@ class GoalKeeperJumper : public host::Behaviour {
   static Dive diveFor(host::Vector3 local);
   // The ball's height when it reaches the keeper, as it falls.
   float passingHeight(const ::Ball& b) const;
+  // Where a side dive's body lies: below that height by kTipSine of the reach of body and ball.
+  float lyingHeight(const ::Ball& b, const GoalKeeper& gk) const;
 };

@@ -19,8 +19,8 @@ class AutoPlay : public ::testing::Test {
   // A fresh data folder each time, so two runs start alike.
   std::string play(const std::string& script, int& status, const std::string& run) {
     fs::remove_all(dir.file("data"));
-    // Seed 8: both sides pass and shoot within the two minutes.
-    return testutil::runScript(dir.path, "--fast --seed 8 --autoplay", script, status, run + ".txt");
+    // Seed 9: both sides pass and shoot within the two minutes.
+    return testutil::runScript(dir.path, "--fast --seed 9 --autoplay", script, status, run + ".txt");
   }
 };
 

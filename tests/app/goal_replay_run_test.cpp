@@ -13,7 +13,7 @@ class GoalReplayRun : public ::testing::Test {
  protected:
   testutil::TempDir dir;
   std::string run(const std::string& script, int& status) {
-    return testutil::runScript(dir.path, "--fast --seed 3 --autoplay", script, status);
+    return testutil::runScript(dir.path, "--fast --seed 8 --autoplay", script, status);
   }
 };
 

@@ -393,3 +393,32 @@ TEST_F(Keepers, ALowShotBesideHimMeetsHisDivingBody) {
     resetMatchStatics();
   }
 }
+
+TEST_F(Keepers, AFastShotBesideHimIsTippedOverTheBarForACorner) {
+  for (float side : {-1.f, 1.f}) {
+    SCOPED_TRACE(side < 0 ? "to his left" : "to his right");
+    still();
+    hideFootballers();
+    game->state = CoreGame::PLAYING;
+    game->hasShooted = true;
+    ballAt(*k, {1.2f * side, 0.8f, 8}, {0, 1, -25});
+    game->ballvelocity = ball->BallRigidbody->velocity();
+    ball->lastBallOwner = &opp(3).gameObject();
+    bool touched = false;
+    float overLine = -1;  // the ball's height where it crosses his goal line
+    for (int f = 0; f < 180 && game->state == CoreGame::PLAYING; ++f) {
+      frames(1);
+      touched = touched || game->lastTouched.get() == &k->gameObject();
+      const Vector3 at = ball->transform().position();
+      if (overLine < 0 && std::abs(at.z) > content::pitch::kHalfLength) overLine = at.y;
+    }
+    EXPECT_TRUE(touched);
+    EXPECT_FALSE(k->despeje) << "parried, not held";
+    EXPECT_GT(overLine, content::pitch::kGoalHeight) << "over the bar";
+    EXPECT_EQ(game->state, CoreGame::CORNER);
+    EXPECT_EQ(game->score_visiting, 0);
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
+}
