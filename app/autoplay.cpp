@@ -190,7 +190,7 @@ void AutoPlayer::beforeFrame() {
     // A pass goes where the holder faces: only once he has turned to the goal.
     if (Vector3::Angle(flat(me->transform().forward()), flat(goal - at)) > kPassAngle) return;
     for (const auto& o : game->opponents)
-      if (o && o->activeInHierarchy() && Vector3::Distance(o->transform().position(), at) < kPressedDistance) {
+      if (o && o->gameObject().activeInHierarchy() && Vector3::Distance(o->transform().position(), at) < kPressedDistance) {
         press(Hold::Pass, kTapFrames);
         return;
       }

@@ -178,10 +178,10 @@ void Ball::ActivateNearestPlayer() {
   if (!trainingMode() && game) {
     float best = 100000;
     for (const auto& ref : game->players) {
-      GameObject* g = ref.get();
+      Player* p = ref.get();
+      GameObject* g = p ? &p->gameObject() : nullptr;
       if (!g || !g->activeInHierarchy()) continue;
-      Player* p = Player::of(g);
-      if (!p || p->temporallyUnselectable) continue;
+      if (p->temporallyUnselectable) continue;
       float d = localDistance(g->transform().position());
       if (d < best) {
         best = d;
@@ -228,10 +228,10 @@ void Ball::ActivateNearestOponent() {
   Player* nearest = nullptr;
   float best = 100;
   for (const auto& ref : game->opponents) {
-    GameObject* g = ref.get();
+    Player* p = ref.get();
+    GameObject* g = p ? &p->gameObject() : nullptr;
     if (!g || !g->activeInHierarchy()) continue;
-    Player* p = Player::of(g);
-    if (!p || p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
+    if (p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
       continue;
     if (g == holder || g == taker) continue;
     p->SetState(Player::MOVE_AUTOMATIC);
@@ -261,10 +261,10 @@ void Ball::ActivateNearest2ndOponent(GameObject* candidate1) {
   Player* nearest = nullptr;
   float best = 100000;
   for (const auto& ref : game->opponents) {
-    GameObject* g = ref.get();
+    Player* p = ref.get();
+    GameObject* g = p ? &p->gameObject() : nullptr;
     if (!g || !g->activeInHierarchy() || g == holder) continue;
-    Player* p = Player::of(g);
-    if (!p || p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
+    if (p->temporallyUnselectable || p->state == Player::TACKLE || p->state == Player::WAITING_FOR_PASS)
       continue;
     p->SetState(Player::MOVE_AUTOMATIC);
     if (g == candidate1) continue;
@@ -287,10 +287,10 @@ void Ball::SearchNearestMyTeamPlayer() {
   GameObject* holder = owner.get();
   GameObject* taker = game->candidateToThrowIn.get();
   for (const auto& ref : game->players) {
-    GameObject* g = ref.get();
+    Player* p = ref.get();
+    GameObject* g = p ? &p->gameObject() : nullptr;
     if (!g || !g->activeInHierarchy() || g == holder || g == taker) continue;
-    Player* p = Player::of(g);
-    if (!p || p->temporallyUnselectable || p->state == Player::TACKLE) continue;
+    if (p->temporallyUnselectable || p->state == Player::TACKLE) continue;
     newdistance = localDistance(g->transform().position());
     if (newdistance < distance) {
       distance = newdistance;
@@ -308,7 +308,7 @@ void Ball::SearchNearestOponent() {
   GameObject* holder = owner.get();
   GameObject* taker = game->candidateToThrowIn.get();
   for (const auto& ref : game->opponents) {
-    GameObject* g = ref.get();
+    GameObject* g = ref ? &ref->gameObject() : nullptr;
     if (!g || !g->activeInHierarchy() || g == holder || g == taker) continue;
     float d = localDistance(g->transform().position());
     if (d < best) {

@@ -94,11 +94,6 @@ void CoreGame::CheckNCallDelegate(const host::Event<>& action) {
   if (!action.empty()) action.raise();
 }
 
-Player* CoreGame::footballer(const host::Ref<GameObject>& g) const {
-  GameObject* o = g.get();
-  return o ? Player::of(o) : nullptr;
-}
-
 // --- life cycle ---
 
 bool CoreGame::firstMatch() {
@@ -120,22 +115,22 @@ void CoreGame::Awake() {
 
   players.clear();
   opponents.clear();
-  for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(g);
-  for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(g);
-  auto rename = [](std::vector<host::Ref<GameObject>>& list, const SquadFile::Names& names, bool opponent) {
+  for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(Player::of(g));
+  for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(Player::of(g));
+  auto rename = [](std::vector<host::Ref<Player>>& list, const SquadFile::Names& names, bool opponent) {
     for (size_t i = 0; i < 10; ++i) {
       if (i >= list.size() || !list[i]) {
         host::Log::Warning(opponent ? "Opponent " : "Footballer ", i, " is missing from the match");
         continue;
       }
-      list[i]->setName(names[i]);
+      list[i]->gameObject().setName(names[i]);
     }
   };
   rename(players, TeamFlagSelection::playerNames, false);
   rename(opponents, OpponentTeamNameList::opponentPlayerNames, true);
 
-  auto at = [](const std::vector<host::Ref<GameObject>>& list, size_t i) -> Player* {
-    return i < list.size() && list[i] ? Player::of(list[i].get()) : nullptr;
+  auto at = [](const std::vector<host::Ref<Player>>& list, size_t i) -> Player* {
+    return i < list.size() ? list[i].get() : nullptr;
   };
   passer = at(players, 1);
   passed = at(players, 3);
@@ -155,9 +150,9 @@ void CoreGame::Awake() {
 
   // Celebration radii: own footballers i and i + 5 share one, both sides the same numbering.
   std::vector<int> points = GenerateRandomList(2, 7);
-  auto deal = [&points](std::vector<host::Ref<GameObject>>& list) {
+  auto deal = [&points](std::vector<host::Ref<Player>>& list) {
     for (size_t i = 0; i < std::min<size_t>(list.size(), 10); ++i)
-      if (Player* p = list[i] ? Player::of(list[i].get()) : nullptr)
+      if (Player* p = list[i].get())
         p->randomCelebrationPoint = static_cast<float>(points[i < 5 ? i : i - 5]);
   };
   deal(players);
@@ -218,7 +213,7 @@ void CoreGame::FixedUpdate() {
   if (host::Input::GetKeyDown(host::KeyCode::O) && !opponents.empty()) {
     isActive = !isActive;
     for (auto& o : opponents)
-      if (o) o->SetActive(isActive);
+      if (o) o->gameObject().SetActive(isActive);
   }
   if (!gameStatsUpdate) {
     gameStatsUpdateTime += dt;
@@ -271,7 +266,7 @@ void CoreGame::FixedUpdate() {
     case TRAINING_MODE: stepTrainingMode(); break;
     case TRAINING_MODE2:
       for (auto& o : opponents)
-        if (Player* p = footballer(o)) p->SetState(Player::RESTING);
+        if (Player* p = o.get()) p->SetState(Player::RESTING);
       break;
     default:
       break;
@@ -392,7 +387,7 @@ void CoreGame::stepTrainingMode() {
   if (ball && center) ball->transform().setPosition(center->position() + Vector3::right() * 1.5f);
   if (scoredbyvisiting) placeKickOffPair(true);
   if (OpponentCelebration < static_cast<int>(opponents.size())) {
-    if (GameObject* o = opponents[static_cast<size_t>(OpponentCelebration)].get()) o->SetActive(false);
+    if (Player* o = opponents[static_cast<size_t>(OpponentCelebration)].get()) o->gameObject().SetActive(false);
     ++OpponentCelebration;
   } else {
     OpponentCelebration = 0;
@@ -406,13 +401,13 @@ void CoreGame::SetInitialPositions() {
   GameObject* own = positionSet("InitialPlayersPositions", swap ? "Set1OppnentTeamPositions" : "Set1PlayerTeamPositions");
   GameObject* opp = positionSet("InitialOpponentsPositions", swap ? "Set1PlayerTeamPositions" : "Set1OppnentTeamPositions");
   for (size_t i = 0; i < players.size() && static_cast<int>(i) < teamPlayersLimit; ++i) {
-    Player* p = footballer(players[i]);
+    Player* p = players[i].get();
     Transform* c = child(own, i);
     if (!p || !c) continue;
     p->initialPosition = p->originalPosition = c->position();
   }
   for (size_t i = 0; i < opponents.size(); ++i) {
-    Player* p = footballer(opponents[i]);
+    Player* p = opponents[i].get();
     Transform* c = child(opp, i);
     if (!p || !c) continue;
     p->initialPosition = p->originalPosition = c->position();
@@ -437,18 +432,17 @@ void CoreGame::SetKickOffPositions() {
     p->SetState(Player::PREPARE_TO_KICK_OFF);
   };
   for (size_t i = 0; i < players.size() && static_cast<int>(i) < teamPlayersLimit; ++i)
-    place(footballer(players[i]), child(own, i));
-  for (size_t i = 0; i < opponents.size(); ++i) place(footballer(opponents[i]), child(opp, i));
+    place(players[i].get(), child(own, i));
+  for (size_t i = 0; i < opponents.size(); ++i) place(opponents[i].get(), child(opp, i));
   pickKickOffPairs();
   if (own) host::Destroy(own);
   if (opp) host::Destroy(opp);
 }
 
 void CoreGame::pickKickOffPairs() {
-  auto firstActive = [this](const std::vector<host::Ref<GameObject>>& list, size_t from) -> Player* {
+  auto firstActive = [this](const std::vector<host::Ref<Player>>& list, size_t from) -> Player* {
     for (size_t i = from; i < list.size(); ++i)
-      if (list[i] && list[i]->activeInHierarchy())
-        if (Player* p = footballer(list[i])) return p;
+      if (list[i] && list[i]->gameObject().activeInHierarchy()) return list[i].get();
     return nullptr;
   };
   passed = firstActive(players, 0);
@@ -458,9 +452,9 @@ void CoreGame::pickKickOffPairs() {
 }
 
 void CoreGame::SetPlayerState(Player::Player_State s) {
-  auto apply = [s](const std::vector<host::Ref<GameObject>>& list, const char* which) {
+  auto apply = [s](const std::vector<host::Ref<Player>>& list, const char* which) {
     for (size_t i = 0; i < list.size(); ++i) {
-      Player* p = list[i] ? Player::of(list[i].get()) : nullptr;
+      Player* p = list[i].get();
       if (!p) {
         host::Log::Error("No footballer at ", which, " ", i, " to set ", Player::stateName(s));
         continue;
@@ -472,16 +466,15 @@ void CoreGame::SetPlayerState(Player::Player_State s) {
   apply(opponents, "opponents");
 }
 
-GameObject* CoreGame::SearchPlayerNearBall(const std::vector<host::Ref<GameObject>>& list) const {
+GameObject* CoreGame::SearchPlayerNearBall(const std::vector<host::Ref<Player>>& list) const {
   ::Ball* ball = sphere.get();
   if (!ball) return nullptr;
   GameObject* best = nullptr;
   float bound = 1000;
   for (const auto& ref : list) {
-    GameObject* g = ref.get();
-    if (!g || !g->activeInHierarchy()) continue;
-    Player* p = Player::of(g);
-    if (!p || p->temporallyUnselectable) continue;
+    Player* p = ref.get();
+    if (!p || !p->gameObject().activeInHierarchy() || p->temporallyUnselectable) continue;
+    GameObject* g = &p->gameObject();
     float d = ball->localDistance(g->transform().position());
     if (d < bound) {
       bound = d;

@@ -84,7 +84,7 @@ class CoreGame : public host::Behaviour {
   int state = PLAYING;
   float timeToChangeState = 0;  // the state machine runs only once it has fallen below 0
   float timeWaiting = 0;
-  std::vector<host::Ref<host::GameObject>> players, opponents;
+  std::vector<host::Ref<Player>> players, opponents;  // the outfield footballers of each side
   int teamPlayersLimit;
   int teamOpponentLimit;
   host::Ref<host::GameObject> goalKeeperOwn, goalKeeperOpponent, goalKeeper;
@@ -172,7 +172,7 @@ class CoreGame : public host::Behaviour {
   // Every footballer of both sides, through Player::SetState.
   void SetPlayerState(Player::Player_State s);
   // The selectable, active footballer of the list nearest the ball (within 1000), or nothing.
-  host::GameObject* SearchPlayerNearBall(const std::vector<host::Ref<host::GameObject>>& list) const;
+  host::GameObject* SearchPlayerNearBall(const std::vector<host::Ref<Player>>& list) const;
   void switchPlayer();
   void switchAiPlayer();
   void SetInitialPositions();
@@ -239,7 +239,7 @@ class CoreGame : public host::Behaviour {
   Player* takerWithBall(const char* taker);
   void setCaption(const char* caption);
   void showKeepers(bool shown);
-  void hideSide(const std::vector<host::Ref<host::GameObject>>& side);
+  void hideSide(const std::vector<host::Ref<Player>>& side);
   void recordWin();
   bool secondHalfStarted_ = false;
   bool ownThrowIn_ = false;
@@ -255,6 +255,5 @@ class CoreGame : public host::Behaviour {
   bool placeKickOffPair(bool own);
   void updatePassCaption();
   void restKeepers(bool atStartSpot);
-  Player* footballer(const host::Ref<host::GameObject>& g) const;
   void pickKickOffPairs();
 };

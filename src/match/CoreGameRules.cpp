@@ -65,7 +65,9 @@ void setBallHeight(Ball* ball, float y) {
   Vector3 p = ball->transform().position();
   ball->transform().setPosition({p.x, y, p.z});
 }
-GameObject* first(const std::vector<host::Ref<GameObject>>& list) { return list.empty() ? nullptr : list.front().get(); }
+GameObject* first(const std::vector<host::Ref<Player>>& list) {
+  return list.empty() || !list.front() ? nullptr : &list.front()->gameObject();
+}
 
 // Ball height while a corner or free kick is lined up.
 constexpr float kSetPieceBallHeight = 0.18f;
@@ -188,11 +190,11 @@ void CoreGame::SetCornerKickPositions() {
   GameObject* ownSet = opponentsTake ? defend : attack;
   GameObject* otherSet = opponentsTake ? attack : defend;
   Vector3 b = sphere ? sphere->transform().position() : Vector3{};
-  auto place = [&](const std::vector<host::Ref<GameObject>>& list, GameObject* set, size_t limit) {
+  auto place = [&](const std::vector<host::Ref<Player>>& list, GameObject* set, size_t limit) {
     if (!set) return;
     Transform& st = set->transform();
     for (size_t i = 0; i < list.size() && i < limit && static_cast<int>(i) < st.childCount(); ++i) {
-      Player* p = Player::of(list[i].get());
+      Player* p = list[i].get();
       if (!p) continue;
       Vector3 at = st.GetChild(static_cast<int>(i))->position();
       if (turned) at = {-at.x, at.y, -at.z};
@@ -497,9 +499,9 @@ void CoreGame::stepPreGoal() {
                                              CutSceneStates::GoalLose3};
   if (scoredbyvisiting) LoadCutScene(kLose[r]);
   else if (scoredbylocal) LoadCutScene(kWin[r]);
-  auto setAll = [this](const std::vector<host::Ref<GameObject>>& side, Player::Player_State s) {
+  auto setAll = [this](const std::vector<host::Ref<Player>>& side, Player::Player_State s) {
     for (const auto& g : side)
-      if (Player* p = footballer(g)) p->SetState(s);
+      if (Player* p = g.get()) p->SetState(s);
   };
   setAll(players, scoredbylocal ? Player::VICTORY_RUN : Player::SAD);
   if (scoredbylocal) {
@@ -514,7 +516,7 @@ void CoreGame::stepGoal(float dt) {
   if (GameConstants::TutorialOnHai) {
     if (HudButtonListener* hud = HudButtonListener::share.get()) hud->tutorialGoal();
     for (const auto& o : opponents)
-      if (o) o->SetActive(true);
+      if (o) o->gameObject().SetActive(true);
     if (!IsInvoking("EnableScoreTimeHud")) Invoke("EnableScoreTimeHud", 3);
   }
   restKeepers(false);
@@ -574,7 +576,7 @@ void CoreGame::showKeepers(bool shown) {
 void CoreGame::enablePlayer_BallAfterGoal() {
   for (const auto* side : {&players, &opponents})
     for (const auto& g : *side)
-      if (Player* p = footballer(g)) p->celebCompleted = false;
+      if (Player* p = g.get()) p->celebCompleted = false;
   isGoalScored = false;
   showKeepers(true);
   if (trainingMode()) return;
@@ -671,9 +673,9 @@ void CoreGame::fullTime() {
   gamefinished();
 }
 
-void CoreGame::hideSide(const std::vector<host::Ref<GameObject>>& side) {
+void CoreGame::hideSide(const std::vector<host::Ref<Player>>& side) {
   for (size_t i = 0; i < side.size(); ++i) {
-    if (GameObject* g = side[i].get()) g->SetActive(false);
+    if (Player* p = side[i].get()) p->gameObject().SetActive(false);
     else host::Log::Warning("Footballer ", i, " is missing and cannot leave the pitch");
   }
 }
@@ -805,7 +807,7 @@ void CoreGame::deathGameOver() {
 void CoreGame::SetStartPositions() {
   if (!center) return;
   Vector3 c = center->position();
-  auto line = [&c](const std::vector<host::Ref<GameObject>>& side, float forward) {
+  auto line = [&c](const std::vector<host::Ref<Player>>& side, float forward) {
     for (size_t i = 0; i < side.size(); ++i) {
       if (!side[i]) continue;
       Transform& t = side[i]->transform();

@@ -51,7 +51,7 @@ void Corner_Script::OnTriggerEnter(host::Collider& other) {
     host::GameObject* last = game->lastTouched.get();
     host::Log::Debug("Ball is triggered, and last touch is: ", last ? std::string_view(last->name()) : std::string_view("nobody"));
     for (const auto& o : game->opponents)
-      if (Player* p = Player::of(o.get()); p && p->state == Player::STOLE_BALL) p->SetState(Player::GO_ORIGIN);
+      if (Player* p = o.get(); p && p->state == Player::STOLE_BALL) p->SetState(Player::GO_ORIGIN);
     return;
   }
   if (isFootballer(g) && game->state == CoreGame::PLAYING && g.name() != "GoalKeeper") sendBack(g, ball);
@@ -82,5 +82,5 @@ void Side_Script::OnTriggerEnter(host::Collider& other) {
   game->positionSide = ball->transform().position();
   for (const auto* side : {&game->players, &game->opponents})
     for (const auto& f : *side)
-      if (Player* p = Player::of(f.get())) p->SetState(Player::GO_ORIGIN);
+      if (Player* p = f.get()) p->SetState(Player::GO_ORIGIN);
 }

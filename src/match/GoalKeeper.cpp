@@ -120,8 +120,8 @@ void GoalKeeper::Start() {
   state = RESTING;
   players.clear();
   oponents.clear();
-  for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(g);
-  for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) oponents.emplace_back(g);
+  for (GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(Player::of(g));
+  for (GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) oponents.emplace_back(Player::of(g));
 }
 
 Transform* GoalKeeper::SearchHierarchyForBone(Transform* current, std::string_view name) {
@@ -339,9 +339,9 @@ void GoalKeeper::checkJump_StraightState() {
 void GoalKeeper::waitToPass() {
   const float dt = host::Time::deltaTime();
   if (host::Rigidbody* rb = Ball->BallRigidbody.get()) rb->setIsKinematic(true);
-  auto toAutomatic = [](const std::vector<host::Ref<GameObject>>& list) {
-    for (const auto& g : list)
-      if (Player* p = g ? g->GetComponent<Player>() : nullptr) p->SetState(Player::MOVE_AUTOMATIC);
+  auto toAutomatic = [](const std::vector<host::Ref<Player>>& list) {
+    for (const auto& p : list)
+      if (p) p->SetState(Player::MOVE_AUTOMATIC);
   };
   toAutomatic(players);
   toAutomatic(oponents);
@@ -367,15 +367,14 @@ void GoalKeeper::waitToPass() {
 
 // --- the throw ---
 
-GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<host::Ref<GameObject>>& arrayPlayers) const {
+GameObject* GoalKeeper::SearchPlayerNearBall(const std::vector<host::Ref<Player>>& arrayPlayers) const {
   if (!Ball) return nullptr;
   GameObject* best = nullptr;
   float bound = 1000;
   for (const auto& ref : arrayPlayers) {
-    GameObject* g = ref.get();
-    if (!g || !g->activeInHierarchy()) continue;
-    Player* p = g->GetComponent<Player>();
-    if (!p || p->temporallyUnselectable) continue;
+    Player* p = ref.get();
+    if (!p || !p->gameObject().activeInHierarchy() || p->temporallyUnselectable) continue;
+    GameObject* g = &p->gameObject();
     float d = Ball->localDistance(g->transform().position());
     if (d < bound && transform().InverseTransformPoint(g->transform().position()).z > 2) {
       bound = d;
@@ -391,7 +390,7 @@ Vector3 GoalKeeper::SetPlayerToPassWithHand() {
   if (!receiver)
     for (const auto& g : side)
       if (g) {
-        receiver = g.get();
+        receiver = &g->gameObject();
         break;
       }
   if (!receiver) {

@@ -22,6 +22,7 @@ class CapsuleCollider;
 class Ball;
 class CoreGame;
 class Goal;
+class Player;
 
 class GoalKeeper : public host::Behaviour {
  public:
@@ -73,7 +74,7 @@ class GoalKeeper : public host::Behaviour {
   float radiusCapsule = 0;
   host::Ref<CoreGame> coreGame;
   float altura = 0;
-  std::vector<host::Ref<host::GameObject>> players, oponents;
+  std::vector<host::Ref<Player>> players, oponents;  // the outfield footballers of each side
   host::Vector3 rest_Position{};
   float kickspeed = 4000;
 
@@ -99,7 +100,7 @@ class GoalKeeper : public host::Behaviour {
   void TurnControlPlayer(host::Vector3 target);
   // Picks the throw's receiver (sets him waiting for the pass) and returns where to throw.
   host::Vector3 SetPlayerToPassWithHand();
-  host::GameObject* SearchPlayerNearBall(const std::vector<host::Ref<host::GameObject>>& arrayPlayers) const;
+  host::GameObject* SearchPlayerNearBall(const std::vector<host::Ref<Player>>& arrayPlayers) const;
   void waitToPass();
   void checkJump_StraightState();
   void kickShootEvent();

@@ -115,8 +115,8 @@ void Player::Start() {
   if (capsuleCollider) originalCapsuleHeight = capsuleCollider->height();
   players.clear();
   opponents.clear();
-  for (host::GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(g);
-  for (host::GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(g);
+  for (host::GameObject* g : host::FindGameObjectsWithTag("PlayerTeam1")) players.emplace_back(of(g));
+  for (host::GameObject* g : host::FindGameObjectsWithTag("OponentTeam")) opponents.emplace_back(of(g));
   hbl = host::FindWithTag("HudButtonListener");
   opponentOriginalSpeed = 3.2f;
 }

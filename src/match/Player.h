@@ -131,7 +131,7 @@ class Player : public host::Behaviour {
   host::Ref<CoreGame> coreGame;
   host::Ref<::Ball> Ball;
   host::Ref<host::Transform> myPosition;
-  std::vector<host::Ref<host::GameObject>> players, opponents;
+  std::vector<host::Ref<Player>> players, opponents;  // the outfield footballers of each side
   host::AudioClipRef passSound, kickSound;
   host::Ref<host::Animator> BallAnimator;
   bool isDoingTrickShoot = false;
@@ -238,7 +238,7 @@ class Player : public host::Behaviour {
   void playerPower();
   void Case_Oponent_Attack();
   // Some footballer of the list lies ahead of this one.
-  bool SomeoneInFront(const std::vector<host::Ref<host::GameObject>>& list) const;
+  bool SomeoneInFront(const std::vector<host::Ref<Player>>& list) const;
   // Ends the power-run mode: the switch off and the ball's collider back on.
   static void EndPowerRun();
   void joyStickActivate();

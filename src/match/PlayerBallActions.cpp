@@ -87,7 +87,7 @@ GameObject* Player::choosePassReceiver() const {
   GameObject* best = nullptr;
   float bestScore = 1000;
   for (const auto& ref : own ? players : opponents) {
-    GameObject* g = ref.get();
+    GameObject* g = ref ? &ref->gameObject() : nullptr;
     if (!g || g == &gameObject() || !g->activeInHierarchy()) continue;
     Vector3 to = g->transform().position() - from;
     float score = angleBetween(fwd, to) + 0.5f * to.magnitude();
@@ -326,7 +326,7 @@ void Player::checkingBestCandidateForHeader() {
   const bool own = isOwn();
   float bound = 10000;
   for (const auto& ref : own ? players : opponents) {
-    GameObject* g = ref.get();
+    GameObject* g = ref ? &ref->gameObject() : nullptr;
     if (!g || g == &gameObject()) continue;
     float d = ball->localDistance(g->transform().position());
     if (d >= bound) continue;
@@ -443,13 +443,13 @@ void Player::PauseEverything() {
     }
   trickShotSpeeds_.assign(opponents.size(), 0.f);
   for (size_t i = 0; i < opponents.size(); ++i)
-    if (Player* o = Player::of(opponents[i].get())) {
+    if (Player* o = opponents[i].get()) {
       trickShotSpeeds_[i] = o->Speed;
       if (o->animator) o->animator->setSpeed(0.1f);
       o->Speed = 0.1f;
     }
   for (const auto& ref : players)
-    if (Player* p = Player::of(ref.get()))
+    if (Player* p = ref.get())
       if (p != this && p->animator) p->animator->setSpeed(0.25f);  // by object: squad names can repeat
   KICk = Rand[static_cast<size_t>(host::Random::Range(0, static_cast<int>(Rand.size())))];
 }
@@ -468,13 +468,13 @@ void Player::ResumeEverything() {
   OpponentsGkBoard.clear();
   // Each opponent gets his own speed back (the original 3.2 only when none was kept).
   for (size_t i = 0; i < opponents.size(); ++i)
-    if (Player* o = Player::of(opponents[i].get())) {
+    if (Player* o = opponents[i].get()) {
       if (o->animator) o->animator->setSpeed(1);
       o->Speed = i < trickShotSpeeds_.size() ? trickShotSpeeds_[i] : opponentOriginalSpeed;
     }
   trickShotSpeeds_.clear();
   for (const auto& ref : players)
-    if (Player* p = Player::of(ref.get()))
+    if (Player* p = ref.get())
       if (p->animator) p->animator->setSpeed(1);
   Invoke("EnableBallColliders", 0.125f);
 }

@@ -52,10 +52,10 @@ void Player::EndPowerRun() {
       if (!c->isTrigger()) c->setEnabled(true);
 }
 
-bool Player::SomeoneInFront(const std::vector<host::Ref<GameObject>>& list) const {
+bool Player::SomeoneInFront(const std::vector<host::Ref<Player>>& list) const {
   // Only a footballer on the pitch can take the pass.
   for (const auto& ref : list)
-    if (GameObject* g = ref.get(); g && g != &gameObject() && g->activeInHierarchy())
+    if (GameObject* g = ref ? &ref->gameObject() : nullptr; g && g != &gameObject() && g->activeInHierarchy())
       if (transform().InverseTransformPoint(g->transform().position()).z > 0) return true;
   return false;
 }
@@ -275,7 +275,7 @@ void Player::TutorialComplete3() {
   // The match proper: the opponents the tutorial's kick-off took off the pitch come back.
   if (CoreGame* game = coreGame.get())
     for (const auto& o : game->opponents)
-      if (o) o->SetActive(true);
+      if (o) o->gameObject().SetActive(true);
   if (HudButtonListener* hud = HudButtonListener::share.get()) show(hud->switchButton, true);
   Invoke("TutorialComplete4", 2);
 }

@@ -65,7 +65,7 @@ void EndGamePlsyCutScene::ResumeGameAfterCutscene() {
   } else {
     for (const auto* side : {&game->players, &game->opponents})
       for (const auto& g : *side)
-        if (g) g->SetActive(true);
+        if (g) g->gameObject().SetActive(true);
     if (endState == CoreGame::BREAK_TIME) {
       if (game->gameplayHud) game->gameplayHud->SetActive(true);
       game->PlayHalfTimeAnimation();

@@ -173,7 +173,7 @@ void ReplayInstanceManager::wait3() {
   if (game)
     for (const auto* side : {&game->players, &game->opponents})
       for (const auto& g : *side)
-        if (Player* p = g ? Player::of(g.get()) : nullptr; p && p->state != Player::PASSING) {
+        if (Player* p = g.get(); p && p->state != Player::PASSING) {
           p->SetState(Player::RESTING);
           p->celebCompleted = false;
         }

@@ -48,13 +48,13 @@ TEST_F(BallActions, ThePassGoesToTheLeastAngleAndHalfTheDistanceAmongTeamMatesOn
     Player& from = c.opponentPasser ? opp(0) : own(0);
     place(from, {0, 0, 0}, 180);
     auto& side = c.opponentPasser ? game->opponents : game->players;
-    for (size_t i = 1; i < 10; ++i) side[i]->SetActive(false);
+    for (size_t i = 1; i < 10; ++i) side[i]->gameObject().SetActive(false);
     for (size_t i = 0; i < c.mates.size(); ++i) {
-      Player& m = *Player::of(side[i + 1].get());
+      Player& m = *side[i + 1];
       m.gameObject().SetActive(c.mates[i].second);
       place(m, c.mates[i].first);
     }
-    host::GameObject* want = c.expected < 0 ? nullptr : side[static_cast<size_t>(c.expected) + 1].get();
+    host::GameObject* want = c.expected < 0 ? nullptr : &side[static_cast<size_t>(c.expected) + 1]->gameObject();
     EXPECT_EQ(from.choosePassReceiver(), want);
     host::SceneManager::LoadScene("Environment");
     frames(2);

@@ -108,7 +108,7 @@ TEST_F(SetPieces, ExitsByLineAndLastTouchRestartFromTheirSpot) {
     for (const auto& f : c.ownSide ? game->players : game->opponents)
       if (!nearest || Vector3::Distance(f->transform().position(), out) <
                           Vector3::Distance(nearest->transform().position(), out))
-        nearest = f.get();
+        nearest = &f->gameObject();
     game->timeToChangeState = 0;
     step();
     if (c.restart == GoalKick) {

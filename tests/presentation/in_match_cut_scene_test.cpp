@@ -222,8 +222,8 @@ TEST_F(InMatchCutScenes, HalfTimeBringsTheTeamsAndHudBackAndOpensTheSummary) {
   game->state = CoreGame::BREAK_TIME;
   GameConstants::isHalfTimeAnimationRunning = true;
   for (size_t i : {size_t{2}, size_t{7}}) {
-    game->players[i]->SetActive(false);
-    game->opponents[i]->SetActive(false);
+    game->players[i]->gameObject().SetActive(false);
+    game->opponents[i]->gameObject().SetActive(false);
   }
   if (!game->gameplayHud) game->gameplayHud = host::GameObject::Create("GameplayHud");
   game->gameplayHud->SetActive(false);
@@ -242,8 +242,8 @@ TEST_F(InMatchCutScenes, HalfTimeBringsTheTeamsAndHudBackAndOpensTheSummary) {
     hudBack = hudBack || game->gameplayHud->activeSelf();
   }
   for (size_t i : {size_t{2}, size_t{7}}) {
-    EXPECT_TRUE(game->players[i]->activeSelf());
-    EXPECT_TRUE(game->opponents[i]->activeSelf());
+    EXPECT_TRUE(game->players[i]->gameObject().activeSelf());
+    EXPECT_TRUE(game->opponents[i]->gameObject().activeSelf());
   }
   EXPECT_TRUE(hudBack) << "the HUD is back before the summary covers it";
   EXPECT_NE(host::Find("SummaryMenu"), nullptr);

@@ -55,7 +55,7 @@ TEST_F(MatchCamera, TheButtonCyclesFourViewsAndLeavesTheOthersAlone) {
 
 TEST_F(MatchCamera, TheCameraStaysOverThePitchExceptBehindSetPieces) {
   start();
-  host::GameObject& taker = *game->players[2];
+  host::GameObject& taker = game->players[2]->gameObject();
   game->candidateToThrowIn = &taker;
   struct Case {
     int state;
@@ -106,7 +106,7 @@ TEST_F(MatchCamera, FieldOfViewNarrowsInPlayAndWidensBehindACorner) {
 
 TEST_F(MatchCamera, APowerShotOfThePlayersSideBringsTheCameraClose) {
   start();
-  host::GameObject& striker = *game->players[4];
+  host::GameObject& striker = game->players[4]->gameObject();
   auto& legacy = striker.AddComponent<host::Animation>();
   legacy.addClip({"PowerShoot", 1.0f});
   ball->owner = &striker;
@@ -123,18 +123,18 @@ TEST_F(MatchCamera, TheBackViewTurnsTheBallBehindTheAttackingSideOnEachChangeOfP
   CS::state = CS::BACK_VIEW;
   game->state = CoreGame::PLAYING;
   const float yaw0 = ball->transform().eulerAngles().y;
-  ball->owner = game->players[3].get();
+  ball->owner = &game->players[3]->gameObject();
   frames(2);
   EXPECT_NEAR(std::fabs(host::mathf::DeltaAngle(yaw0, ball->transform().eulerAngles().y)), 180, 0.1f) << "once, not every frame";
-  ball->owner = game->opponents[3].get();
+  ball->owner = &game->opponents[3]->gameObject();
   frames(2);
   EXPECT_NEAR(host::mathf::DeltaAngle(yaw0, ball->transform().eulerAngles().y), 0, 0.1f);
 }
 
 TEST_F(MatchCamera, TheGoalViewPicksItsRowByWhoTouchedLastWhoScoredAndTheHalf) {
   start();
-  host::GameObject* own = game->players[5].get();
-  host::GameObject* other = game->opponents[5].get();
+  host::GameObject* own = &game->players[5]->gameObject();
+  host::GameObject* other = &game->opponents[5]->gameObject();
   host::GameObject* firstOwn = host::FindWithTag("PlayerTeam1");
   struct Case {
     host::GameObject *input, *lastOwner;
