@@ -58,6 +58,8 @@ host::PrefabRef welcomeMenuTemplate() {
         {"ResetButton", "RESET ALL", "ClearAllPlayerPreference"},
         {"ExitButton", "EXIT", "exitButton"},
     });
+    if (host::Transform* lineUp = root.transform().Find("LineUpButton"))
+      home.LineUp = lineUp->gameObject().GetComponent<host::Button>();
     home.Penalty = &modeButton(root, "PenaltyButton", "PENALTY", false);
     home.Penalty->onClick.AddBinding(&root, "PaneltiesButtonClicked");
     home.WorldCup = &modeButton(root, "WorldCupButton", "WORLD CUP", true);

@@ -44,6 +44,7 @@ host::PrefabRef headerTemplate() {
         {"ChangeTeamButton", "CHANGE TEAM", "ChangeTeam"},
     };
     for (const Entry& b : buttons) addButton(root, b.name, b.label).onClick.AddBinding(&root, b.method);
+    header.ChangeTeamButton = root.transform().Find("ChangeTeamButton")->gameObject().GetComponent<host::Button>();
 
     // The coin effect, switched on by the coin animation while coins fly.
     host::GameObject& fx = addChild(root, "CoinFx");

@@ -13,6 +13,7 @@
 #include "services/AchievementManager.h"
 #include "services/GameAnalyticsManager.h"
 #include "shell/AlertDialogManager.h"
+#include "shell/InstantiateMenuManager.h"
 #include "shell/Screens.h"
 #include "state/CoinLedger.h"
 #include "state/ControllerScript.h"
@@ -46,7 +47,12 @@ UILeaguaeLevelsMenuManager::UILeaguaeLevelsMenuManager() {
   exposeMethod("backButtonClicked", [this] { backButtonClicked(); });
 }
 
-void UILeaguaeLevelsMenuManager::Start() { loadleaguaeTeams(); }
+void UILeaguaeLevelsMenuManager::Start() {
+  loadleaguaeTeams();
+  // The header's back belongs to the screen in front.
+  if (auto* factory = InstantiateMenuManager::mInstance.get())
+    factory->SetHeaderBack([this] { backButtonClicked(); }, &gameObject(), factory->UILeaguaeLevelsMenu);
+}
 
 void UILeaguaeLevelsMenuManager::loadleaguaeTeams() {
   GameConstants::LoadleaguaeStaticVariablesValue();

@@ -83,6 +83,7 @@ void WelcomeMenuListener::Start() {
   }
   UpdateRewardText();
   CheckForUnlockedMode();
+  if (LineUp) LineUp->gameObject().SetActive(GameConstants::SettingButton);
 }
 
 void WelcomeMenuListener::OnEnable() {

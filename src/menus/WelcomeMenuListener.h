@@ -21,6 +21,8 @@ class WelcomeMenuListener : public host::Behaviour {
 
   // Mode buttons whose look follows the ladder: first child the attention effect, third the lock.
   host::Ref<host::Button> WorldCup, Challenges, Penalty;
+  // The line-up button: it leads somewhere only when the settings were opened from the line-up screen.
+  host::Ref<host::Button> LineUp;
   std::shared_ptr<host::Material> ButtonMaterial;
   // Settings: the store page is this prefix followed by the package name; the maker's video channel.
   std::string storePagePrefix;

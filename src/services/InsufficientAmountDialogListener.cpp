@@ -44,7 +44,7 @@ void InsufficientAmountDialogListener::Awake() {
 }
 
 void InsufficientAmountDialogListener::OnEnable() {
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->HideBackButton();
+  if (auto* factory = InstantiateMenuManager::mInstance.get()) backWasShown_ = factory->HideBackButton();
   AdController::gaveRewardMethod.add(this, &InsufficientAmountDialogListener::OnRewardeComplete);
   // Without a video the no-video notice takes the dialog's place.
   AdController::noRewardedVideoMethod.add(this, &InsufficientAmountDialogListener::closeButtonClicked);
@@ -53,7 +53,8 @@ void InsufficientAmountDialogListener::OnEnable() {
 void InsufficientAmountDialogListener::OnDisable() {
   AdController::gaveRewardMethod.remove(this, &InsufficientAmountDialogListener::OnRewardeComplete);
   AdController::noRewardedVideoMethod.remove(this, &InsufficientAmountDialogListener::closeButtonClicked);
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->ShowBackButton();
+  // The back button comes back only where it was.
+  if (auto* factory = InstantiateMenuManager::mInstance.get(); factory && backWasShown_) factory->ShowBackButton();
 }
 
 void InsufficientAmountDialogListener::close() { host::Destroy(&transform().root().gameObject()); }

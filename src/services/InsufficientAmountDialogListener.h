@@ -42,4 +42,5 @@ class InsufficientAmountDialogListener : public host::Behaviour {
 
  private:
   void close();
+  bool backWasShown_ = false;  // the header's back button was on show when the dialog opened
 };

@@ -24,7 +24,7 @@ AlertDialogManager::AlertDialogManager() {
 }
 
 void AlertDialogManager::Awake() {
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->HideBackButton();
+  if (auto* factory = InstantiateMenuManager::mInstance.get()) backWasShown_ = factory->HideBackButton();
   if (!enableCloseButton && closeButton) host::Destroy(closeButton.get());
   if (descriptionLabel) {
     descriptionLabel->setText(descriptionText);
@@ -38,16 +38,21 @@ void AlertDialogManager::okButtonClicked() {
     AlertDialogConfirmButtonClicked.clear();
     handlers.raise();
   }
-  // The back button comes back whether or not anyone was listening.
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->ShowBackButton();
+  // The back button comes back, whether or not anyone was listening.
+  restoreBackButton();
   close();
 }
 
 void AlertDialogManager::closeButtonClicked() {
   AlertDialogConfirmButtonClicked.clear();
   enableCloseButton = false;
-  if (auto* factory = InstantiateMenuManager::mInstance.get()) factory->ShowBackButton();
+  restoreBackButton();
   close();
+}
+
+// The back button comes back only where it was: the home screen has none.
+void AlertDialogManager::restoreBackButton() {
+  if (auto* factory = InstantiateMenuManager::mInstance.get(); factory && backWasShown_) factory->ShowBackButton();
 }
 
 void AlertDialogManager::close() { host::Destroy(&transform().root().gameObject()); }

@@ -34,4 +34,6 @@ class AlertDialogManager : public host::Behaviour {
 
  private:
   void close();
+  void restoreBackButton();
+  bool backWasShown_ = false;  // the header's back button was on show when the dialog opened
 };

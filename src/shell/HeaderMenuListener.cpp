@@ -120,7 +120,9 @@ void HeaderMenuListener::gameSoundOnOff() {
 
 void HeaderMenuListener::homeButtonClicked() {
   using S = MenuManager::MenuState;
-  if (MenuManager::state == S::MAIN_MENU || MenuManager::state == S::PLAYER_POSTCUSTOM_MENU) return;
+  if (MenuManager::state == S::PLAYER_POSTCUSTOM_MENU) return;
+  // The screens opened from the home screen keep its state: only the home screen itself is home already.
+  if (MenuManager::state == S::MAIN_MENU && host::FindWithTag("MainMenu")) return;
   MenuManager::state = S::MAIN_MENU;
   ControllerScript::LoadMainMenuScene();
 }
@@ -158,10 +160,17 @@ void HeaderMenuListener::moreGamesButtonClicked() { askAdService(AdConstants::St
 
 // ---------------- team change ----------------
 
+bool HeaderMenuListener::teamChangeRefused() {
+  return MenuManager::state == MenuManager::MenuState::VERSUS_MENU ||
+         GameModeManager::mode == GameModeManager::GameMode::WORLDCUP;
+}
+
+void HeaderMenuListener::Update() {
+  if (ChangeTeamButton) ChangeTeamButton->setInteractable(!teamChangeRefused());
+}
+
 void HeaderMenuListener::ChangeTeam() {
-  if (MenuManager::state == MenuManager::MenuState::VERSUS_MENU ||
-      GameModeManager::mode == GameModeManager::GameMode::WORLDCUP)
-    return;
+  if (teamChangeRefused()) return;
   // An open alert is answered first; the team change would otherwise join its confirm event.
   if (host::FindObjectOfType<AlertDialogManager>()) return;
   const auto& top = ControllerScript::getArrayOfTopInternationalTeams;

@@ -26,6 +26,8 @@ class HeaderMenuListener : public host::Behaviour {
   host::Ref<host::Text> coinsLabel;
   host::Ref<host::Text> playerName;
   host::Ref<host::Button> BackButton;
+  // Taps it only where a team change is taken: not on the versus screen, not in a world cup.
+  host::Ref<host::Button> ChangeTeamButton;
   host::Ref<host::Image> soundButtonImage;
   host::SpriteRef soundOnSprite;
   host::SpriteRef soundOffSprite;
@@ -46,6 +48,7 @@ class HeaderMenuListener : public host::Behaviour {
 
   HeaderMenuListener();
   void Start() override;
+  void Update() override;
 
   void updateCoins();
   void gameSoundOnOff();
@@ -66,5 +69,6 @@ class HeaderMenuListener : public host::Behaviour {
   host::Routine countCoins();
   void showTeam();
   void showSoundButton();
+  static bool teamChangeRefused();
   host::RoutineId counting_;
 };

@@ -254,9 +254,12 @@ void InstantiateMenuManager::SetHeaderBack(std::function<void()> action, GameObj
   if (action) back->onClick.AddListener(screen, std::move(action));
 }
 
-void InstantiateMenuManager::HideBackButton() {
-  if (GameObject* header = findHeader())
-    if (host::Button* back = headerBackButton(*header)) back->gameObject().SetActive(false);
+bool InstantiateMenuManager::HideBackButton() {
+  GameObject* header = findHeader();
+  host::Button* back = header ? headerBackButton(*header) : nullptr;
+  if (!back || !back->gameObject().activeSelf()) return false;
+  back->gameObject().SetActive(false);
+  return true;
 }
 
 void InstantiateMenuManager::ShowBackButton() {

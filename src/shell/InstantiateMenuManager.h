@@ -130,7 +130,8 @@ class InstantiateMenuManager : public host::Behaviour {
 
   // The header's back button runs only action from now on; records the screen as the current one.
   void SetHeaderBack(std::function<void()> action, host::GameObject* currentObject, host::PrefabRef currentPrefab);
-  void HideBackButton();
+  // Hides the header's back button; true when it was shown.
+  bool HideBackButton();
   void ShowBackButton();
   host::PrefabRef GetCurrenPrefab();
   void SetCurrenPrefab(host::PrefabRef prefab) { CurrentPrefab = std::move(prefab); }

@@ -234,3 +234,37 @@ TEST_F(MenuRoutes, TheHomeScreensStadiumListOffersNoKickOffAndLeadsBackHome) {
   EXPECT_TRUE(named(all, "UniversalPlayerCustomization").empty()) << out;
   EXPECT_EQ(out.find("goes nowhere"), std::string::npos) << out;
 }
+
+// A button on show acts on the page in front: the header's HOME leads home from the screens opened from the
+// home screen, its BACK on the league screen is that screen's back and a dialog on the home screen leaves none
+// behind, the team change is not offered where it is refused, and the home screen offers no line-up.
+TEST_F(MenuRoutes, TheButtonsOnShowActOnThePageInFront) {
+  struct Case {
+    const char* what;
+    const char* route;  // from the home screen
+    const char* page;   // the page then in front
+    const char* gone;   // a page that is no longer open
+    std::vector<std::string> lacks;  // buttons no screen offers then
+  };
+  const Case cases[] = {
+      {"HOME from the team picker", "click TeamButton\nclick Header/HomeButton\nwait 2\n", "WelcomeMenu",
+       "TeamSelection", {"LineUpButton"}},
+      {"HOME from the mode select", "click PlayButton\nclick Header/HomeButton\nwait 2\n", "WelcomeMenu", "MainMenu",
+       {}},
+      {"the league screen's header BACK", "click PlayButton\nclick LeagueButton\nclick Header/BackButton\nwait 1\n",
+       "MainMenu", "UILeaguaeLevelsMenu", {}},
+      {"a dialog answered on the home screen", "click PenaltyButton\nclick OkButton\n", "WelcomeMenu", "AlertMenu",
+       {"BackButton"}},
+      {"the versus screen", "click QuickMatchButton\nwait 2\n", "VersusMenu", "WelcomeMenu", {"ChangeTeamButton"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir.file("data"));
+    const std::string out = play("--seed 1", std::string("until QUICK MATCH 30\n") + c.route + "screen\n");
+    const auto all = screensIn(out);
+    EXPECT_EQ(named(all, c.page).size(), 1u) << out;
+    EXPECT_TRUE(named(all, c.gone).empty()) << out;
+    for (const Shown& s : all)
+      for (const std::string& b : c.lacks) EXPECT_FALSE(hasButton(s, b)) << s.name << " offers " << b;
+  }
+}

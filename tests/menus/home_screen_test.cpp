@@ -212,10 +212,10 @@ TEST_F(HomeScreen, OtherButtonsOpenTheirScreens) {
   EXPECT_TRUE(GameConstants::isclicked);
   clear();
   openHome();
-  press("LineUpButton");
-  frame();
-  EXPECT_TRUE(find<WelcomeMenuListener>()) << "the line-up only after the settings were opened from it";
+  EXPECT_FALSE(usable("LineUpButton")) << "the line-up only after the settings were opened from it";
+  clear();
   GameConstants::SettingButton = true;
+  openHome();
   press("LineUpButton");
   frame();
   EXPECT_TRUE(host::Find("PlayerLineUpMenu3d"));

@@ -275,9 +275,12 @@ TEST_F(MenuShell, AlertMessageIsShownTranslated) {
   host::LocalizationManager::Reset();
 }
 
+// Home leaves every screen but the home screen itself, also the screens opened from it, which keep its state.
 TEST_F(MenuShell, HomeButtonOnlyLeavesOtherMenus) {
   using S = MenuManager::MenuState;
   HeaderMenuListener& h = makeHeader();
+  host::GameObject* home = host::GameObject::Create("WelcomeMenu");
+  home->setTag("MainMenu");
   for (S s : {S::MAIN_MENU, S::PLAYER_POSTCUSTOM_MENU}) {
     MenuManager::state = s;
     h.homeButtonClicked();
@@ -285,11 +288,16 @@ TEST_F(MenuShell, HomeButtonOnlyLeavesOtherMenus) {
     EXPECT_EQ(MenuManager::state, s);
     EXPECT_EQ(sceneOf("MainMenuSceneObject"), "(none)");
   }
-  MenuManager::state = S::WORLDCUP_MENU;
-  h.homeButtonClicked();
-  EXPECT_EQ(MenuManager::state, S::MAIN_MENU);
-  e.runFrames(10);
-  EXPECT_NE(sceneOf("MainMenuSceneObject"), "(none)") << "the menu scene loads";
+  host::Destroy(home);
+  e.runFrames(1);
+  for (S s : {S::MAIN_MENU, S::WORLDCUP_MENU}) {
+    MenuManager::state = s;
+    makeHeader().homeButtonClicked();  // a header of its own: the load takes the last one away
+    EXPECT_EQ(MenuManager::state, S::MAIN_MENU);
+    EXPECT_TRUE(ControllerScript::loadInFlight());
+    e.runFrames(10);
+    EXPECT_NE(sceneOf("MainMenuSceneObject"), "(none)") << "the menu scene loads";
+  }
 }
 
 TEST_F(MenuShell, SoundButtonSwitchesSettingMusicAndPicture) {
