@@ -5,6 +5,7 @@
 #include "host/engine.h"
 #include "host/log.h"
 #include "host/scene.h"
+#include "host/ui/button.h"
 #include "host/ui/image.h"
 #include "host/ui/text.h"
 #include "menus/ShopScreen.h"
@@ -12,6 +13,15 @@
 #include "shell/AlertDialogManager.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/GameModeManager.h"
+
+namespace {
+// A cup under way keeps its team: a team change empties the cup, under its own match.
+bool cupUnderWay() {
+  using Mode = GameModeManager::GameMode;
+  return GameModeManager::mode == Mode::WORLDCUP || GameModeManager::mode == Mode::QUARTERFINAL;
+}
+}  // namespace
 
 UiPlayerGymMenuScript::UiPlayerGymMenuScript() {
   exposeMethod("SelectCountry", [this](const host::MethodArg& a) {
@@ -45,6 +55,7 @@ void UiPlayerGymMenuScript::Start() {
       text->setText(teams[j]);
       text->setColor(host::Color::white());
     }
+    if (auto* b = flag->GetComponent<host::Button>(); b && cupUnderWay()) b->setInteractable(false);
   }
   // The grid's back button is the gym's.
   shop::bindHeaderBack(*this, [self = host::Ref<UiPlayerGymMenuScript>(this)] {
@@ -74,7 +85,7 @@ void UiPlayerGymMenuScript::disableContentAnimator() {
 }
 
 void UiPlayerGymMenuScript::SelectCountry(host::GameObject* flag) {
-  if (!flag) return;
+  if (!flag || cupUnderWay()) return;
   const std::string team = flag->name();
   tempTeam = team;
   if (Current) {

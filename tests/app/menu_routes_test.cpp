@@ -268,3 +268,26 @@ TEST_F(MenuRoutes, TheButtonsOnShowActOnThePageInFront) {
       for (const std::string& b : c.lacks) EXPECT_FALSE(hasButton(s, b)) << s.name << " offers " << b;
   }
 }
+
+// A cup keeps its team while its matches are played: the gym opened from the cup's versus screen takes no
+// team (a team change empties the cup) and the header offers no team change; the cup's table is still there.
+TEST_F(MenuRoutes, ACupsTeamIsKeptWhileItsMatchesArePlayed) {
+  const std::string out = play("--seed 1 --ads grant",
+                               "until QUICK MATCH 30\n"
+                               "click FreeCoinsVideoButton\nwait 4\nclick FreeCoinsVideoButton\nwait 4\n"
+                               "click FreeCoinsVideoButton\nwait 4\nclick FreeCoinsVideoButton\nwait 4\n"
+                               "click PlayButton\nclick WorldCupLockButton\nclick UnlockWorldCupButton\n"
+                               "click WorldCupButton\nuntil MATCH # 1 5\nclick GroupNextButton\n"
+                               "until KICK OFF 10\nclick SubstitutionButton\nwait 1\nscreen\n"
+                               "click GymBackButton\nclick VersusBackButton\nuntil MATCH # 1 5\nscreen\n");
+  const auto all = screensIn(out);
+  const auto gym = named(all, "GymMenu");
+  ASSERT_EQ(gym.size(), 1u) << out;
+  for (const std::string& team : ControllerScript::getArrayOfTopInternationalTeams)
+    EXPECT_FALSE(hasButton(gym[0], team)) << team;
+  for (const Shown& header : named(all, "Header")) EXPECT_FALSE(hasButton(header, "ChangeTeamButton"));
+  const auto cup = named(all, "WorldcupMenu");
+  ASSERT_EQ(cup.size(), 1u) << out;
+  EXPECT_TRUE(has(cup[0], "USA")) << "the player's team is still in the cup";
+  EXPECT_EQ(out.find("The stored world cup is broken"), std::string::npos) << out;
+}
