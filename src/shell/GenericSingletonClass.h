@@ -54,13 +54,15 @@ class Singleton : public host::Behaviour {
   static std::mutex lock;
   static bool applicationIsQuitting;
 
+  // Once there is an instance it is handed out as it is; the lock and the type's name are only for
+  // finding or making one.
   static T* Instance() {
-    const std::string type = singleton_detail::typeName(typeid(T));
     if (applicationIsQuitting) {
-      host::Log::Warning(host::str("[Singleton] Instance '", type,
+      host::Log::Warning(host::str("[Singleton] Instance '", typeName(),
                                    "' already destroyed on application quit. Won't create again - returning null."));
       return nullptr;
     }
+    if (T* existing = instance.get()) return existing;
     std::lock_guard<std::mutex> guard(lock);
     if (!instance) {
       auto all = host::FindObjectsOfType<T>();
@@ -72,9 +74,9 @@ class Singleton : public host::Behaviour {
       } else if (all.empty()) {
         host::GameObject* g = host::GameObject::Create();
         instance = &g->AddComponent<T>();
-        g->setName("~" + type);
+        g->setName("~" + typeName());
         host::DontDestroyOnLoad(*g);
-        host::Log::Debug(host::str("[Singleton] An instance of ", type,
+        host::Log::Debug(host::str("[Singleton] An instance of ", typeName(),
                                    " is needed in the scene, so '", g->name(), "' was created with DontDestroyOnLoad."));
       } else {
         host::Log::Debug(host::str("[Singleton] Using instance already created: ", instance->gameObject().name()));
@@ -91,6 +93,13 @@ class Singleton : public host::Behaviour {
   static void ResetStatics() {
     instance = nullptr;
     applicationIsQuitting = false;
+  }
+
+ private:
+  // T's bare class name, worked out once.
+  static const std::string& typeName() {
+    static const std::string name = singleton_detail::typeName(typeid(T));
+    return name;
   }
 };
 template <class T>
