@@ -1,6 +1,8 @@
 // Cost of one frame of the main loop (time per iteration = time per frame of 1/60 s).
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "host/engine.h"
 
 namespace {
@@ -85,5 +87,29 @@ void BM_FrameLoop_RoutinesAndDelayedCalls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_FrameLoop_RoutinesAndDelayedCalls)->Arg(100)->Arg(1000)->Arg(3000)->Unit(benchmark::kMicrosecond);
+
+// One frame in which n hierarchies (a root, two children, three behaviours) end at once, as when a
+// scene unloads.
+void BM_FrameLoop_DestroyHierarchies(benchmark::State& state) {
+  host::Engine e;
+  const int n = static_cast<int>(state.range(0));
+  std::vector<host::GameObject*> roots;
+  for (auto _ : state) {
+    state.PauseTiming();
+    roots.clear();
+    for (int i = 0; i < n; ++i) {
+      host::GameObject* root = host::GameObject::Create("Root");
+      root->AddComponent<Counter>();
+      for (int k = 0; k < 2; ++k) host::GameObject::Create("Child", &root->transform())->AddComponent<Mover>();
+      roots.push_back(root);
+    }
+    e.step(kFrame);
+    state.ResumeTiming();
+    for (host::GameObject* root : roots) host::Destroy(root);
+    e.step(kFrame);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FrameLoop_DestroyHierarchies)->Arg(250)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -479,12 +479,24 @@ void Engine::finalizeDestroy(GameObject& root) {
   root.transform_->parent_ = nullptr;
   for (GameObject* g : order) {
     g->transform_->children_.clear();
-    // Whatever joined the hierarchy after it died leaves the registries too.
+    // Whatever joined the hierarchy after it died leaves the registries too, and its handles read empty.
     untag(*g);
-    for (auto& c : g->components_) unregisterComponent(*c);
+    g->markDead();
+    for (auto& c : g->components_) {
+      unregisterComponent(*c);
+      c->markDead();
+    }
+    g->finalized_ = true;
   }
+  finalizedObjects_ = true;
+}
+
+void Engine::freeFinalizedObjects() {
+  if (!finalizedObjects_) return;
+  finalizedObjects_ = false;
+  // One pass over the objects however many hierarchies ended.
   for (auto& o : objects_)
-    if (o && std::find(order.begin(), order.end(), o.get()) != order.end()) o.reset();
+    if (o && o->finalized_) o.reset();
 }
 
 void Engine::processDestroys() {
@@ -501,6 +513,7 @@ void Engine::processDestroys() {
     componentDestroyQueue_.clear();
     for (Component* c : comps) {
       GameObject& g = c->gameObject();
+      if (g.finalized_) continue;  // its calls ran when its object ended
       if (auto* b = c->asBehaviour()) {
         if (b->enableCalled_) {
           b->enableCalled_ = false;
@@ -519,19 +532,19 @@ void Engine::processDestroys() {
     }
     auto objs = std::move(destroyQueue_);
     destroyQueue_.clear();
-    for (GameObject* g : objs) {
-      // Skip roots already freed as part of an earlier hierarchy.
-      bool present = false;
-      for (auto& o : objects_)
-        if (o.get() == g) { present = true; break; }
-      if (!present) continue;
-      if (g->transform_->parent() && !g->transform_->parent()->gameObject().alive()) continue;  // parent frees it
+    // The ended behaviours leave the frame lists once for all the hierarchies that end now.
+    if (!objs.empty()) {
       eraseBehaviours([](Behaviour* b) { return !b->gameObject().alive(); });
       std::erase_if(startQueue_, [](Behaviour* b) { return !b->gameObject().alive(); });
+    }
+    for (GameObject* g : objs) {
+      if (g->finalized_) continue;  // ended with an earlier hierarchy
+      if (g->transform_->parent() && !g->transform_->parent()->gameObject().alive()) continue;  // parent frees it
       finalizeDestroy(*g);
       freed = true;
     }
   }
+  freeFinalizedObjects();
   if (freed) {
     objectsFreed_ = true;
     compact();

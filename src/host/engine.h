@@ -223,6 +223,7 @@ class Engine {
   void runHooks(Phase p);
   void processDestroys();
   void finalizeDestroy(GameObject& obj);
+  void freeFinalizedObjects();
   void advanceAsyncLoads();
   void completeLoad(PendingLoad& load);
   int newScene(const std::string& name, int buildIndex);
@@ -313,6 +314,7 @@ class Engine {
   long long fixedSteps_ = 0;
   size_t deadCount_ = 0;
   bool objectsFreed_ = false, routinesEnded_ = false, invokesEnded_ = false;  // since the last compact
+  bool finalizedObjects_ = false;  // objects whose destruction ran wait for freeFinalizedObjects
   Clock clock_;
 };
 

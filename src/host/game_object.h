@@ -286,6 +286,7 @@ class GameObject final : public ObjectBase {
   uint64_t mergeRank_ = 0;
   bool tagged_ = false;  // in the engine's tag index
   bool pendingWake_ = false;  // created in a batch that has not been woken yet
+  bool finalized_ = false;    // its destruction ran; freed by the engine's next sweep
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   uint16_t calls_ = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "host/engine.h"
 #include "host/log.h"
 
@@ -31,6 +35,17 @@ struct Spawner : Behaviour {
   }
 };
 
+// Ends another object and a component of a third while it ends.
+struct Ender : Behaviour {
+  Ref<GameObject> other;
+  Ref<Recorder> part;
+  void OnDestroy() override {
+    calls.push_back(name() + ".OnDestroy");
+    if (other) Destroy(other.get());
+    if (part) Destroy(part.get());
+  }
+};
+
 struct LifeCycle : ::testing::Test {
   void SetUp() override { calls.clear(); }
   Engine e;
@@ -59,6 +74,54 @@ TEST_F(LifeCycle, FrameOrderAndDestroy) {
   e.step(0.001);
   EXPECT_EQ(take(), (V{"A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
   EXPECT_TRUE(e.objects().empty());
+}
+
+TEST_F(LifeCycle, HierarchiesEndingInOneFrameEachEndOnceParentFirstAndAreFreed) {
+  std::vector<GameObject*> roots;
+  for (int i = 0; i < 10; ++i) {
+    GameObject* r = GameObject::Create("R" + std::to_string(i));
+    r->AddComponent<Recorder>();
+    GameObject::Create("C" + std::to_string(i), &r->transform())->AddComponent<Recorder>();
+    roots.push_back(r);
+  }
+  GameObject* late = GameObject::Create("Late");
+  late->AddComponent<Recorder>();
+  GameObject* ender = GameObject::Create("E");
+  auto& en = ender->AddComponent<Ender>();
+  GameObject* spare = GameObject::Create("S");
+  spare->AddComponent<Recorder>();
+  GameObject* kept = GameObject::Create("K");
+  en.other = spare;
+  en.part = &kept->AddComponent<Recorder>();
+  e.step(0.01);
+  take();
+
+  Destroy(&roots[3]->transform().GetChild(0)->gameObject());  // a child before its root
+  for (GameObject* r : roots) Destroy(r);
+  late->transform().SetParent(&roots[5]->transform());  // joins a hierarchy that has died
+  Destroy(late);
+  Destroy(ender);  // its end ends S and K's component
+  e.step(0.01);
+  V got;
+  for (const std::string& call : take())
+    if (call.ends_with(".OnDisable") || call.ends_with(".OnDestroy")) got.push_back(call);
+  auto at = [&](const std::string& call) {
+    EXPECT_EQ(std::count(got.begin(), got.end(), call), 1) << call;
+    return std::find(got.begin(), got.end(), call) - got.begin();
+  };
+  for (int i = 0; i < 10; ++i) {
+    const std::string r = "R" + std::to_string(i), c = "C" + std::to_string(i);
+    at(r + ".OnDisable");
+    EXPECT_LT(at(r + ".OnDestroy"), at(c + ".OnDestroy")) << "parent first";
+    at(c + ".OnDisable");
+  }
+  for (const char* call : {"Late.OnDisable", "Late.OnDestroy", "E.OnDestroy", "S.OnDisable", "S.OnDestroy",
+                           "K.OnDisable", "K.OnDestroy"})
+    at(call);
+  EXPECT_EQ(got.size(), 47u);
+  ASSERT_EQ(e.objects().size(), 1u);
+  EXPECT_EQ(e.objects().front().get(), kept);
+  EXPECT_EQ(kept->GetComponent<Recorder>(), nullptr);
 }
 
 // Each per-frame call reaches every behaviour whose class, or a class it derives from, overrides it.
