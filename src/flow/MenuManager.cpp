@@ -7,6 +7,7 @@
 #include "services/AdController.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/GameState.h"
 #include "sound/SoundEffectManager.h"
 
 using MenuState = MenuManager::MenuState;
@@ -34,6 +35,9 @@ void MenuManager::ResetStatics() {
   openMenu = logOpen;
   promptRating = askAdService;
 }
+
+// The folder's one reset, added to the game state's.
+[[maybe_unused]] static const bool kResetAdded = GameState::addReset("flow", &MenuManager::ResetStatics);
 
 namespace {
 

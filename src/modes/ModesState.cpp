@@ -12,6 +12,7 @@
 #include "modes/RunAfter.h"
 #include "modes/Shoot.h"
 #include "modes/paneltyShootListener.h"
+#include "state/GameState.h"
 
 namespace ModesState {
 
@@ -31,3 +32,6 @@ void ResetStatics() {
 }
 
 }  // namespace ModesState
+
+// The folder's one reset, added to the game state's.
+[[maybe_unused]] static const bool kResetAdded = GameState::addReset("modes", &ModesState::ResetStatics);

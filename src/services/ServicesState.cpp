@@ -13,6 +13,7 @@
 #include "services/GameAnalyticsManager.h"
 #include "services/PluginCallBacksManager.h"
 #include "services/ZelkAnalysisManager.h"
+#include "state/GameState.h"
 
 void ServicesState::ResetStatics() {
   AdConstants::ResetStatics();
@@ -30,3 +31,6 @@ void ServicesState::ResetStatics() {
   PluginCallBacksManager::ResetStatics();
   ZelkAnalysisManager::ResetStatics();
 }
+
+// The folder's one reset, added to the game state's.
+[[maybe_unused]] static const bool kResetAdded = GameState::addReset("services", &ServicesState::ResetStatics);

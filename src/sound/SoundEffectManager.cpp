@@ -4,6 +4,7 @@
 #include "host/engine.h"
 #include "state/ControllerScript.h"
 #include "state/GameConstants.h"
+#include "state/GameState.h"
 
 using host::HapticKind;
 using host::Haptics;
@@ -15,6 +16,9 @@ void SoundEffectManager::ResetStatics() {
   mInstance = nullptr;
   onGoalCommentary.clear();
 }
+
+// The folder's one reset, added to the game state's.
+[[maybe_unused]] static const bool kResetAdded = GameState::addReset("sound", &SoundEffectManager::ResetStatics);
 
 SoundEffectManager::SoundEffectManager() {
   exposeMethod("playGoalCommentary", [this] { playGoalCommentary(); });

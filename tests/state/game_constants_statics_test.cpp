@@ -2,13 +2,25 @@
 // GameConstants is one of the fields the reset restores, and each comes back to its value at start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "competitions/TeamFlagSelection.h"
 #include "content/content_dir.h"
+#include "flow/MenuManager.h"
+#include "match/CoreGame.h"
+#include "menus/MainMenuListener.h"
+#include "modes/PaneltyPlayerScript.h"
+#include "presentation/GoalCameras.h"
+#include "services/AdConstants.h"
+#include "shell/AlertDialogManager.h"
+#include "sound/SoundEffectManager.h"
 #include "state/GameConstants.h"
 #include "state/GameState.h"
 
@@ -140,4 +152,48 @@ TEST(GameConstantsStatics, TheGameStateResetGivesEveryFieldItsValueAtTheStart) {
 #define CHECK(type, name, initial) EXPECT_TRUE(same(GameConstants::name, atStart().name)) << #name;
   GAME_CONSTANTS_FIELDS(CHECK)
 #undef CHECK
+}
+
+void noGoalLine() {}
+
+TEST(GameStateReset, EveryGameFolderAddsOneResetAndItPutsThatFoldersStaticsBack) {
+  // Each folder of the game beside the host and the state itself adds its reset, once.
+  const auto src = std::filesystem::path(content::contentDir()).parent_path() / "src";
+  std::vector<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(src)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory() && name != "host" && name != "state") folders.push_back(name);
+  }
+  std::vector<std::string> added = GameState::resetFolders();
+  std::sort(folders.begin(), folders.end());
+  std::sort(added.begin(), added.end());
+  EXPECT_EQ(added, folders);
+
+  // One static of each folder, changed, then back at its fresh-process value.
+  struct Case {
+    const char* folder;
+    std::function<void()> change;
+    std::function<bool()> fresh;
+  };
+  const Case cases[] = {
+      {"flow", [] { MenuManager::state = MenuManager::MenuState::WORLDCUP_MENU; },
+       [] { return MenuManager::state == MenuManager::MenuState::WELCOME; }},
+      {"sound", [] { SoundEffectManager::onGoalCommentary.add(&noGoalLine); },
+       [] { return SoundEffectManager::onGoalCommentary.empty(); }},
+      {"shell", [] { AlertDialogManager::descriptionText = "left over"; },
+       [] { return AlertDialogManager::descriptionText.empty(); }},
+      {"match", [] { CoreGame::gameTime = 44; }, [] { return CoreGame::gameTime == 0; }},
+      {"presentation", [] { GoalCameras::CurrentCam = 3; }, [] { return GoalCameras::CurrentCam == 0; }},
+      {"competitions", [] { TeamFlagSelection::playerNames[4] = "Left Over"; },
+       [] { return TeamFlagSelection::playerNames[4] == "a"; }},
+      {"modes", [] { PaneltyPlayerScript::ownGoal = 4; }, [] { return PaneltyPlayerScript::ownGoal == 0; }},
+      {"menus", [] { MainMenuListener::randomOpponent = 6; }, [] { return MainMenuListener::randomOpponent == 0; }},
+      {"services", [] { AdConstants::sawRewarded = true; }, [] { return !AdConstants::sawRewarded; }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    EXPECT_FALSE(c.fresh()) << c.folder;
+  }
+  GameState::ResetStatics();
+  for (const Case& c : cases) EXPECT_TRUE(c.fresh()) << c.folder;
 }
