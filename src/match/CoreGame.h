@@ -237,6 +237,9 @@ class CoreGame : public host::Behaviour {
   // The set piece's taker while he and the ball are there; otherwise nothing, with an error naming
   // the taker gone, and play goes on.
   Player* takerWithBall(const char* taker);
+  // The score handed to the statistics, the match in its break, the ball freed at the centre and the
+  // camera at its full-time height.
+  void stopAtFullTime();
   void setCaption(const char* caption);
   void showKeepers(bool shown);
   void hideSide(const std::vector<host::Ref<Player>>& side);

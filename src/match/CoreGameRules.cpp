@@ -737,6 +737,11 @@ void CoreGame::gamefinished() {
     }
     gameOver = true;
   }
+  stopAtFullTime();
+  GameConstants::FillBarOppo = 1;
+}
+
+void CoreGame::stopAtFullTime() {
   GameStatsScript::ownTeamGoals = score_local;
   GameStatsScript::otherTeamGoals = score_visiting;
   state = BREAK_TIME;
@@ -745,7 +750,6 @@ void CoreGame::gamefinished() {
     if (center) ball->transform().setPosition(center->position());
   }
   if (cameraScript) cameraScript->targetOffsetPos = kFullTimeOffset;
-  GameConstants::FillBarOppo = 1;
 }
 
 void CoreGame::updateStateForSummaryMenu() {
@@ -793,14 +797,7 @@ void CoreGame::deathGameOver() {
   } else {
     GameConstants::winner = GameConstants::Winner::DRAW;
   }
-  GameStatsScript::ownTeamGoals = score_local;
-  GameStatsScript::otherTeamGoals = score_visiting;
-  state = BREAK_TIME;
-  if (::Ball* ball = sphere.get()) {
-    ball->owner = nullptr;
-    if (center) ball->transform().setPosition(center->position());
-  }
-  if (cameraScript) cameraScript->targetOffsetPos = kFullTimeOffset;
+  stopAtFullTime();
   Invoke("displayMatchEndMenu", 2);
 }
 
