@@ -1,5 +1,5 @@
-// The seeded random walk over the screens (screen_walk.h, which runs FOOTBALL_BINARY), a few seeds in the
-// suite. More by hand, in parallel:
+// The seeded random walk over the screens (screen_walk.h, which runs FOOTBALL_BINARY), twelve seeds in the
+// suite, four at a time. More by hand, in parallel:
 //   SCREEN_WALK_SEEDS=1-200 SCREEN_WALK_JOBS=6 build/release/tests/football_run_tests --gtest_filter='ScreenWalk.*'
 // (SCREEN_WALK_STEPS sets the taps per seed, SCREEN_WALK_KEEP=DIR keeps each walk's script and output). A walk
 // is replayed from its script: football --fast --autoplay --seed S --ads grant --data-dir D --script walk.txt,
@@ -32,7 +32,7 @@ std::string startingProgress(uint64_t seed) {
 
 std::vector<uint64_t> seeds() {
   const char* env = std::getenv("SCREEN_WALK_SEEDS");
-  if (!env) return {1, 2, 3};
+  if (!env) return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
   const std::string s = env;
   const size_t dash = s.find('-');
   const uint64_t first = std::stoull(s.substr(0, dash));
@@ -52,7 +52,7 @@ int envInt(const char* name, int fallback) {
 TEST(ScreenWalk, RandomTapsMeetNoScreenTwiceNoDialogUnderADialogNoErrorAndAlwaysAWayOn) {
   const std::vector<uint64_t> all = seeds();
   const int steps = envInt("SCREEN_WALK_STEPS", 150);
-  const int jobs = std::max(1, envInt("SCREEN_WALK_JOBS", 1));
+  const int jobs = std::max(1, envInt("SCREEN_WALK_JOBS", 4));
   const char* keep = std::getenv("SCREEN_WALK_KEEP");
   if (keep) std::filesystem::create_directories(keep);
   testutil::TempDir dir;
