@@ -38,7 +38,7 @@ bool useDataFolder(const std::string& dir, std::string& error) {
 
 std::string dataFolder() { return host::Files::dataPath(); }
 
-bool lockDataFolder(std::string& error) { return host::Files::LockFolder(dataFolder(), error); }
+bool lockDataFolder(std::string& error) { return host::Files::lockFolder(dataFolder(), error); }
 
 int failedSaves() { return host::Files::failedSaves(); }
 
@@ -67,7 +67,7 @@ void closeLogFile() {
   g_logFile.reset();
 }
 
-void openStore() { host::Prefs::Open(host::Files::pathFor(host::Prefs::kFileName)); }
+void openStore() { host::Prefs::open(host::Files::pathFor(host::Prefs::kFileName)); }
 void saveStore() { host::Prefs::Save(); }
 
 void installInterruptHandlers() {

@@ -217,7 +217,7 @@ Files::ReadStatus Files::ReadBytes(const std::string& path, size_t maxBytes, std
   return readLimited(path, maxBytes, out);
 }
 
-int Files::RemoveStaleTemporaries(const std::string& dir) {
+int Files::removeStaleTemporaries(const std::string& dir) {
   DIR* d = ::opendir(dir.c_str());
   if (!d) return 0;
   int removed = 0;
@@ -236,7 +236,7 @@ int Files::failedSaves() { return state().failedSaves; }
 int Files::durableWrites() { return state().durableWrites; }
 void Files::countFailedSave() { ++state().failedSaves; }
 
-bool Files::LockFolder(const std::string& dir, std::string& error) {
+bool Files::lockFolder(const std::string& dir, std::string& error) {
   const std::string path = dir + "/.lock";
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {

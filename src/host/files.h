@@ -45,7 +45,7 @@ class Files {
   static bool WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
   // Removes the temporary files that killed writes left in dir (those of processes that are gone); the number
   // removed.
-  static int RemoveStaleTemporaries(const std::string& dir);
+  static int removeStaleTemporaries(const std::string& dir);
   // Saves that did not reach the disk in this process: failed writes, and saves a writer refused
   // (countFailedSave). A run reports them when it ends.
   static int failedSaves();
@@ -54,7 +54,7 @@ class Files {
   static int durableWrites();
   // Takes an exclusive lock on the folder, held until the process ends (on a file ".lock" in it);
   // false with the reason when another process holds it or it cannot be taken.
-  static bool LockFolder(const std::string& dir, std::string& error);
+  static bool lockFolder(const std::string& dir, std::string& error);
   static bool Delete(const std::string& path);
   static bool Rename(const std::string& from, const std::string& to);
   static bool CreateDirectory(const std::string& dir);

@@ -102,12 +102,12 @@ void LocalizationManager::setFolder(std::string dir) {
   s.loaded = false;
 }
 
-void LocalizationManager::AddLanguage(std::string name, Table terms) {
+void LocalizationManager::addLanguage(std::string name, Table terms) {
   ensureLoaded();
   state().languages.insert_or_assign(std::move(name), std::move(terms));
 }
 
-void LocalizationManager::Reset() {
+void LocalizationManager::reset() {
   auto& s = state();
   s.languages.clear();
   s.current.clear();

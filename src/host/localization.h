@@ -23,9 +23,9 @@ class LocalizationManager {
   // Where the tables are read from; the next use loads that folder.
   static void setFolder(std::string dir);
   // Adds or replaces one language's table (tests, tools).
-  static void AddLanguage(std::string name, Table terms);
+  static void addLanguage(std::string name, Table terms);
   // Forgets every table and the current language; the next use loads the folder again.
-  static void Reset();
+  static void reset();
 
   static std::vector<std::string> GetAllLanguages();
   static bool HasLanguage(std::string_view name);

@@ -185,7 +185,7 @@ void Prefs::afterCommit(std::function<void()> fn) {
   else if (fn) fn();
 }
 
-void Prefs::Open(const std::string& filePath) {
+void Prefs::open(const std::string& filePath) {
   auto& s = state();
   s.path = filePath;
   s.values.clear();
@@ -193,7 +193,7 @@ void Prefs::Open(const std::string& filePath) {
   s.withheld = s.withheldLogged = false;
   s.mistyped.clear();
   if (Engine::exists()) Engine::current().service<PrefsQuitFlush>();
-  Files::RemoveStaleTemporaries(parentOf(filePath));
+  Files::removeStaleTemporaries(parentOf(filePath));
   std::string text;
   auto read = Files::ReadText(filePath, kMaxFileBytes, text);
   switch (read.kind) {
@@ -216,7 +216,7 @@ void Prefs::Open(const std::string& filePath) {
   s.values = std::move(parsed.values);
 }
 
-void Prefs::Reset() {
+void Prefs::reset() {
   auto& s = state();
   s.values.clear();
   s.path.clear();

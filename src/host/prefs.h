@@ -3,7 +3,7 @@
 // progress (a price and its item, a prize and the matchday it belongs to) go inside a Transaction, so that
 // they reach the file in one save.
 //
-// Until Open binds a file the store lives in memory only and Save does nothing (tests).
+// Until open binds a file the store lives in memory only and Save does nothing (tests).
 // Once bound, Engine::quit() saves unsaved writes: every write registers a quit handler with the
 // engine in use. A run that ends without Engine::quit() must call Save itself.
 //
@@ -64,9 +64,9 @@ class Prefs {
 
   // Binds the store to a file and loads it (see above); removes the temporary files killed saves left in
   // its folder. Values held before are replaced by the file's.
-  static void Open(const std::string& filePath);
+  static void open(const std::string& filePath);
   // Forgets every value and unbinds the file (tests).
-  static void Reset();
+  static void reset();
   static bool dirty();
   // The file could not be read when opened, so saves leave it alone.
   static bool savesWithheld();

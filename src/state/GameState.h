@@ -1,5 +1,5 @@
 // One call that puts every process-wide static of the game back to its fresh-process value (tests;
-// the preference store is reset with host::Prefs::Reset): the game state's own statics, then the
+// the preference store is reset with host::Prefs::reset): the game state's own statics, then the
 // reset that each other folder adds for its own.
 #pragma once
 

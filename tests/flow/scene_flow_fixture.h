@@ -16,7 +16,7 @@ struct SceneFlowFixture : ::testing::Test {
   host::Engine e;
 
   SceneFlowFixture() {
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     host::Log::clear();
@@ -34,7 +34,7 @@ struct SceneFlowFixture : ::testing::Test {
   ~SceneFlowFixture() override {
     GameState::ResetStatics();
     ServicesState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
   }
 
   // A persistent menu factory with a loading overlay template named "LoadingOverlay".

@@ -114,7 +114,7 @@ TEST_F(FilesTest, EveryWholeFileWriteSyncsTheFileBeforeTheRename) {
       {"WriteBytes", dir.file("b.dat"), [&] { return Files::WriteBytes(dir.file("b.dat"), {1, 2, 3}); }},
       {"the preference store", dir.file("prefs.txt"),
        [&] {
-         Prefs::Open(dir.file("prefs.txt"));
+         Prefs::open(dir.file("prefs.txt"));
          Prefs::SetInt("COINS_KEY", 5);
          Prefs::Save();
          return Files::Exists(dir.file("prefs.txt"));
@@ -135,7 +135,7 @@ TEST_F(FilesTest, EveryWholeFileWriteSyncsTheFileBeforeTheRename) {
     EXPECT_EQ(steps, (std::vector<std::pair<Step, std::string>>{
                          {Step::Written, tmp}, {Step::Synced, tmp}, {Step::Renamed, tmp}, {Step::FolderSynced, dir.path}}));
   }
-  Prefs::Reset();
+  Prefs::reset();
 }
 
 }  // namespace

@@ -16,13 +16,13 @@ struct LocalizationTest : ::testing::Test {
   testutil::TempDir dir;
   void SetUp() override {
     LocalizationManager::setFolder(dir.path);
-    LocalizationManager::Reset();
-    LocalizationManager::AddLanguage("English", {{"PASS", "PASS"}, {"Group: A", "Group: A"}});
-    LocalizationManager::AddLanguage("Spanish", {{"PASS", "pase"}, {"Group: A", "Grupo: A"}});
+    LocalizationManager::reset();
+    LocalizationManager::addLanguage("English", {{"PASS", "PASS"}, {"Group: A", "Group: A"}});
+    LocalizationManager::addLanguage("Spanish", {{"PASS", "pase"}, {"Group: A", "Grupo: A"}});
   }
   void TearDown() override {
     LocalizationManager::setFolder("");
-    LocalizationManager::Reset();
+    LocalizationManager::reset();
     Application::resetDefaults();
   }
 };

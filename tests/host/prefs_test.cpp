@@ -28,10 +28,10 @@ struct PrefsTest : ::testing::Test {
   testutil::TempDir dir;
   std::string path = dir.file("prefs.txt");
   void SetUp() override {
-    Prefs::Reset();
+    Prefs::reset();
     Log::clear();
   }
-  void TearDown() override { Prefs::Reset(); }
+  void TearDown() override { Prefs::reset(); }
   std::vector<std::string> temporaries() const {
     std::vector<std::string> out;
     for (auto& e : std::filesystem::directory_iterator(dir.path))
@@ -39,8 +39,8 @@ struct PrefsTest : ::testing::Test {
     return out;
   }
   void reopen() {
-    Prefs::Reset();
-    Prefs::Open(path);
+    Prefs::reset();
+    Prefs::open(path);
   }
 };
 
@@ -75,7 +75,7 @@ TEST_F(PrefsTest, MissingKeysAndOtherTypesReadAsTheDefault) {
 }
 
 TEST_F(PrefsTest, ValuesSurviveSaveAndReloadExactly) {
-  Prefs::Open(path);
+  Prefs::open(path);
   const std::string awkward = "tab\there\nnew line\\back\r\xc3\xa9 end ";
   Prefs::SetInt("max", INT_MAX);
   Prefs::SetInt("min", INT_MIN);
@@ -103,7 +103,7 @@ TEST_F(PrefsTest, ValuesSurviveSaveAndReloadExactly) {
 }
 
 TEST_F(PrefsTest, WritesStayInMemoryUntilSaved) {
-  Prefs::Open(path);
+  Prefs::open(path);
   Prefs::SetInt("COINS_KEY", 50);
   Prefs::Save();
   Prefs::SetInt("COINS_KEY", 999);
@@ -111,17 +111,17 @@ TEST_F(PrefsTest, WritesStayInMemoryUntilSaved) {
   reopen();
   EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 50);
 
-  Prefs::Reset();  // unbound: Save touches no file
+  Prefs::reset();  // unbound: Save touches no file
   Prefs::SetInt("COINS_KEY", 1);
   Prefs::Save();
-  Prefs::Open(path);
+  Prefs::open(path);
   EXPECT_EQ(Prefs::GetInt("COINS_KEY"), 50);
 }
 
 // A transaction puts its saves off to its end, where the outermost one saves once; one that asked for no
 // save writes nothing.
 TEST_F(PrefsTest, ATransactionLandsInOneSave) {
-  Prefs::Open(path);
+  Prefs::open(path);
   Prefs::SetInt("COINS_KEY", 250);
   Prefs::Save();
   const auto before = Files::ReadText(path);
@@ -160,7 +160,7 @@ TEST_F(PrefsTest, ATransactionLandsInOneSave) {
 TEST_F(PrefsTest, OrderlyQuitSavesUnsavedWrites) {
   {
     Engine e;
-    Prefs::Open(path);
+    Prefs::open(path);
     Prefs::SetInt("GameSession", 3);
     e.quit();
   }
@@ -178,7 +178,7 @@ TEST_F(PrefsTest, OrderlyQuitSavesUnsavedWrites) {
 // The writer and the reader draw the line at the same size: a store of exactly the limit is saved and read
 // back; one byte more is neither saved nor read.
 TEST_F(PrefsTest, AStoreAtTheSizeLimitIsSavedAndReadAndOneByteOverIsNeither) {
-  Prefs::Open(path);
+  Prefs::open(path);
   Prefs::SetString("pad", "");
   Prefs::Save();
   const size_t overhead = std::filesystem::file_size(path);
@@ -264,9 +264,9 @@ TEST_F(PrefsTest, StoreFilesKeepEveryGoodEntry) {
     const bool wasFolder = std::filesystem::is_directory(path);
     const auto before = wasFolder ? std::optional<std::string>() : Files::ReadText(path);
     Log::clear();
-    Prefs::Reset();
+    Prefs::reset();
     Prefs::SetInt("before", 1);
-    Prefs::Open(path);
+    Prefs::open(path);
 
     EXPECT_FALSE(Prefs::HasKey("before"));
     EXPECT_EQ(Prefs::GetInt("COINS_KEY", 50), c.keptEntries ? 900 : 50);
@@ -325,9 +325,9 @@ TEST_F(PrefsTest, AStoreWithoutReadPermissionIsLeftAlone) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    Prefs::Reset();
+    Prefs::reset();
     Log::clear();
-    Prefs::Open(path);
+    Prefs::open(path);
     Prefs::SetInt("COINS_KEY", 50);
     Prefs::Save();
     const bool ok = Prefs::savesWithheld() && Log::contains("cannot be read (Permission denied)") &&
@@ -373,8 +373,8 @@ TEST_F(PrefsTest, KilledDuringSavesLosesNothing) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(saved[0]);
-      Prefs::Reset();
-      Prefs::Open(path);
+      Prefs::reset();
+      Prefs::open(path);
       for (int n = 0; n < kLeftovers; ++n)
         if (!(std::ofstream(str(path, ".tmp-", getpid(), "-", n)) << "left over")) _exit(3);
       int gen = Prefs::GetInt("gen", 0);

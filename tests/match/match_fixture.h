@@ -38,7 +38,7 @@ struct MatchFixture : ::testing::Test {
 
   MatchFixture() {
     e.service<host::AudioService>().setRecording(true);  // tests read what played
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     resetMatchStatics();
@@ -56,7 +56,7 @@ struct MatchFixture : ::testing::Test {
     resetMatchStatics();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
   }
   static void resetMatchStatics() {
     CoreGame::ResetStatics();

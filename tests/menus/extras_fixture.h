@@ -29,7 +29,7 @@ struct ExtrasFixture : SceneFlowFixture {
   ExtrasFixture() {
     e.service<host::AudioService>().setRecording(true);  // tests read what played
     host::Files::setDataPath(dir.path);
-    host::Prefs::Open(dir.file("prefs.txt"));
+    host::Prefs::open(dir.file("prefs.txt"));
     auto network = std::make_unique<host::ScriptedAdMediation>();
     ads = network.get();
     ads->loadsByDefault = true;

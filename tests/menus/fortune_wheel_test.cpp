@@ -184,7 +184,7 @@ TEST_F(WheelTest, AKillWhileTheWheelTurnsPaysItsPrizeAtTheNextStart) {
   ASSERT_TRUE(press(w, "SpinButton"));
   e.run(1);
   // A new run reads what reached the disk.
-  host::Prefs::Open(dir.file("prefs.txt"));
+  host::Prefs::open(dir.file("prefs.txt"));
   EXPECT_EQ(Prefs::GetInt("TotalSpin", 1), 0);
   EXPECT_EQ(Prefs::GetString("PlayDate"), "06/30/2026 10:00:00");
   EXPECT_EQ(GameConstants::getCoins(), 50);

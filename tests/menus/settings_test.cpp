@@ -177,8 +177,8 @@ TEST_F(SettingsTest, AfterACancelledAdNoAdCountsUntilTheScreenShowsAgain) {
 }
 
 TEST_F(SettingsTest, LanguageChoice) {
-  host::LocalizationManager::AddLanguage("English", {});
-  host::LocalizationManager::AddLanguage("French", {});
+  host::LocalizationManager::addLanguage("English", {});
+  host::LocalizationManager::addLanguage("French", {});
   GameConstants::SetLanguageInGameConstant("English");
   Prefs::SetString("langt", "stored label");
   GameObject& s = languages();

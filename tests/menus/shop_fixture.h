@@ -31,7 +31,7 @@ struct ShopFixture : ::testing::Test {
   host::RecordingAnalytics* analytics = nullptr;
 
   ShopFixture() {
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     host::Log::clear();
@@ -53,7 +53,7 @@ struct ShopFixture : ::testing::Test {
   ~ShopFixture() override {
     GameState::ResetStatics();
     ServicesState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
   }
 
   void frame() { e.step(1.0 / 60); }

@@ -19,11 +19,11 @@ namespace {
 struct ShopWidgets : ::testing::Test {
   host::Engine e;
   ShopWidgets() {
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     host::Log::clear();
   }
-  ~ShopWidgets() override { host::Prefs::Reset(); }
+  ~ShopWidgets() override { host::Prefs::reset(); }
 };
 
 }  // namespace

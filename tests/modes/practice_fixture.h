@@ -25,7 +25,7 @@ struct PracticeFixture : ::testing::Test {
   // A fresh game: no stored progress, every static back to its start, a new engine.
   void fresh() {
     engine.reset();
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     ModesState::ResetStatics();
@@ -41,7 +41,7 @@ struct PracticeFixture : ::testing::Test {
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     ModesState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
   }
 
   // Boots into the scene and runs until its object of that name exists (false after 10 s).

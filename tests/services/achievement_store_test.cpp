@@ -43,7 +43,7 @@ TEST_F(AchievementStore, PlayerLevelRuleForWins) {
   };
   for (const auto& c : cases) {
     GameConstants::ResetStatics();
-    Prefs::Reset();
+    Prefs::reset();
     AM::SaveNumberOfAchivementsUnlocked(c.unlocked);
     for (int i = 0; i < c.wins; ++i) GameConstants::countWinTowardsPlayerLevel();
     EXPECT_EQ(AM::getPlayerLevel(), c.level) << c.unlocked << " unlocked, " << c.wins << " wins";

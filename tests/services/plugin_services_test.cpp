@@ -34,7 +34,7 @@ struct PluginServices : ::testing::TestWithParam<testutil::AdMode> {
   PluginServices() {
     std::filesystem::create_directories(dir);
     std::filesystem::remove(log);
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     host::setEventsLogPath(log);

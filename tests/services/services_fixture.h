@@ -27,7 +27,7 @@ struct ServicesFixture : ::testing::Test {
   host::ScriptedRemoteConfig* remote = nullptr;
 
   ServicesFixture() {
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     ServicesState::ResetStatics();
     host::Log::clear();
@@ -39,7 +39,7 @@ struct ServicesFixture : ::testing::Test {
   ~ServicesFixture() override {
     GameState::ResetStatics();
     ServicesState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
   }
 
   template <class T, class Base>

@@ -46,7 +46,7 @@ struct ButtonNames : MenusFixture {
   // Opens the screen (over a fresh header unless it is shown in play, where there is none), lets it start,
   // taps the button at path press when one is given, and returns what clashes; then clears up.
   std::vector<std::string> check(const Opened& s, const std::string& press, std::vector<std::string>* buttons) {
-    host::Prefs::Reset();
+    host::Prefs::reset();
     GameState::ResetStatics();
     host::Log::clear();
     host::Ref<host::GameObject> header = shownInPlay(s.what) ? nullptr : host::Instantiate(factory->Header_);

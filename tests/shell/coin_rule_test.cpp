@@ -21,10 +21,10 @@ using host::GameObject;
 namespace {
 struct CoinRule : MenusFixture {
   std::string prefsFile = dir.file("prefs.txt");
-  CoinRule() { host::Prefs::Open(prefsFile); }
+  CoinRule() { host::Prefs::open(prefsFile); }
   // What a new process would read from the store file.
   int storedBalance() {
-    host::Prefs::Open(prefsFile);
+    host::Prefs::open(prefsFile);
     return CoinLedger::balance();
   }
 };

@@ -266,13 +266,13 @@ TEST_F(MenuShell, AlertCloseNeverRaisesAndTheNextAlertStartsEmpty) {
 }
 
 TEST_F(MenuShell, AlertMessageIsShownTranslated) {
-  host::LocalizationManager::Reset();
-  host::LocalizationManager::AddLanguage("English", {{"You will lose all progress. Continue?", "Progress will be lost!"}});
+  host::LocalizationManager::reset();
+  host::LocalizationManager::addLanguage("English", {{"You will lose all progress. Continue?", "Progress will be lost!"}});
   AlertDialogManager::descriptionText = HeaderMenuListener::kTeamChangeWarning;
   host::Instantiate(factory->alertMenu);
   e.step(1.0 / 60);
   EXPECT_EQ(openAlert()->descriptionLabel->text(), "Progress will be lost!");
-  host::LocalizationManager::Reset();
+  host::LocalizationManager::reset();
 }
 
 // Home leaves every screen but the home screen itself, also the screens opened from it, which keep its state.

@@ -198,7 +198,7 @@ TEST_F(SoundTest, FirstCopyWinsAndSurvivesSceneLoads) {
 
 TEST_F(SoundTest, ToggleSoundStoresSavesAndDrivesTheMenuMusic) {
   testutil::TempDir dir;
-  host::Prefs::Open(dir.file("prefs.txt"));
+  host::Prefs::open(dir.file("prefs.txt"));
   host::Engine e;
   SoundEffectManager& m = start(e, true);
   ControllerScript::toggleSoundOnOff(false);

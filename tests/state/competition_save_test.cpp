@@ -188,7 +188,7 @@ TEST_F(CompetitionSave, SuddenDeathReset) {
 TEST_F(CompetitionSave, AMatchdayWritesItsTableBeforeTheStoreSavesItsNumber) {
   testutil::TempDir dir;
   const std::string store = dir.file("prefs.txt");
-  Prefs::Open(store);
+  Prefs::open(store);
   struct StoreAtWrite : MemoryFiles {
     std::string path;
     std::optional<std::string> seen;
@@ -260,8 +260,8 @@ TEST_F(CompetitionSave, AStartRepairsAStepKilledBetweenItsSaves) {
   testutil::TempDir dir;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Prefs::Reset();
-    Prefs::Open(dir.file("prefs.txt"));
+    Prefs::reset();
+    Prefs::open(dir.file("prefs.txt"));
     Prefs::DeleteAll();
     host::Log::clear();
     files = MemoryFiles{};
@@ -289,8 +289,8 @@ TEST_F(CompetitionSave, AStartRepairsAStepKilledBetweenItsSaves) {
     int warned = 0;
     for (const auto& l : host::Log::lines()) warned += l.level == host::LogLevel::Warning;
     EXPECT_EQ(warned, c.warnings);
-    Prefs::Reset();
-    Prefs::Open(dir.file("prefs.txt"));  // what the next start reads
+    Prefs::reset();
+    Prefs::open(dir.file("prefs.txt"));  // what the next start reads
     EXPECT_EQ(CoinLedger::balance(), c.coinsAfter);
     EXPECT_FALSE(StepCoins::noted(c.competition)) << "the note goes";
     const char* key = c.competition == C::WorldCup ? "wcMatchNumber"

@@ -81,7 +81,7 @@ TEST_F(CustomizationItems, TheFullCustomisationFlagFollowsTheFifthDressableKind)
 TEST_F(CustomizationItems, WritesReachTheDiskAtOnceExceptTheAdCounters) {
   const std::string file = ::testing::TempDir() + "customization_items_prefs.txt";
   std::remove(file.c_str());
-  Prefs::Open(file);
+  Prefs::open(file);
   items::wear(Kind::Shorts, 4);
   items::own(Kind::Shorts, 4);
   items::selectBall(2);
@@ -90,8 +90,8 @@ TEST_F(CustomizationItems, WritesReachTheDiskAtOnceExceptTheAdCounters) {
   items::ownKit(7);
   items::setPanelAdsWatched("ShirtPanel", 2);
   items::setPanelAdsShown("ShirtPanel", 2);
-  Prefs::Reset();
-  Prefs::Open(file);
+  Prefs::reset();
+  Prefs::open(file);
   EXPECT_EQ(items::worn(Kind::Shorts, 18), 4);
   EXPECT_TRUE(items::isOwned(Kind::Shorts, 4));
   EXPECT_EQ(items::selectedBall(8), 2);

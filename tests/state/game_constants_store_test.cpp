@@ -141,7 +141,7 @@ TEST_F(GameConstantsStore, CountersAddToTheStoredValue) {
 TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   const std::string file = ::testing::TempDir() + "state_prefs_reopen.txt";
   std::remove(file.c_str());
-  Prefs::Open(file);
+  Prefs::open(file);
   GC::updateCoins(275, "test");
   GC::recordAMatchPlay();
   GC::recordTotalGoals(4);
@@ -158,8 +158,8 @@ TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   UPC::setShirt("ShirtPanel_", 2);
   GC::SetRWWatchedAndGetUnlockedStatus(GC::REWARDED_PURCHASING_TYPE::COINS_500);
 
-  Prefs::Reset();
-  Prefs::Open(file);
+  Prefs::reset();
+  Prefs::open(file);
   EXPECT_EQ(GC::getCoins(), 275);
   EXPECT_EQ(GC::totalNumberOfMatchesPlayed(), 1);
   EXPECT_EQ(GC::totalNumberOfGoals(), 4);
@@ -175,7 +175,7 @@ TEST_F(GameConstantsStore, SavedValuesSurviveAReopenedStore) {
   EXPECT_TRUE(GC::isItemUnlocked("ShirtPanel_4"));
   EXPECT_EQ(UPC::getShirt("ShirtPanel_"), 2);
   EXPECT_EQ(GC::GetPurchaingRWVideosWatched(GC::REWARDED_PURCHASING_TYPE::COINS_500), 1);
-  Prefs::Reset();
+  Prefs::reset();
   std::remove(file.c_str());
 }
 

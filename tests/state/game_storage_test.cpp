@@ -244,8 +244,8 @@ TEST_F(GameStorageTest, CompetitionsSurviveARestartAndACorruptGroupFileCrashesNo
   const std::string prefs = (dir_ / "prefs.txt").string();
   auto restart = [&] {
     GameState::ResetStatics();
-    host::Prefs::Reset();
-    host::Prefs::Open(prefs);
+    host::Prefs::reset();
+    host::Prefs::open(prefs);
   };
   restart();
   GameConstants::wcPlayingTeams = group(16);
@@ -275,5 +275,5 @@ TEST_F(GameStorageTest, CompetitionsSurviveARestartAndACorruptGroupFileCrashesNo
   EXPECT_EQ(GameConstants::wcFinalTeams, group(2));
   EXPECT_TRUE(host::Log::contains("/wcTeamInfo.dat is not a saved list"));
   GameState::ResetStatics();
-  host::Prefs::Reset();
+  host::Prefs::reset();
 }

@@ -11,12 +11,12 @@ class Language : public StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
-    host::LocalizationManager::Reset();
-    host::LocalizationManager::AddLanguage("English", {{"PLAY", "Play"}});
-    host::LocalizationManager::AddLanguage("French", {{"PLAY", "Jouer"}});
+    host::LocalizationManager::reset();
+    host::LocalizationManager::addLanguage("English", {{"PLAY", "Play"}});
+    host::LocalizationManager::addLanguage("French", {{"PLAY", "Jouer"}});
   }
   void TearDown() override {
-    host::LocalizationManager::Reset();
+    host::LocalizationManager::reset();
     StateTest::TearDown();
   }
 };

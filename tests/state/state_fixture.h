@@ -14,7 +14,7 @@ class StateTest : public ::testing::Test {
   void TearDown() override { fresh(); }
   static void fresh() {
     GameState::ResetStatics();
-    host::Prefs::Reset();
+    host::Prefs::reset();
     host::Random::clearScript();
     host::Random::InitState(1);
     host::Log::clear();
