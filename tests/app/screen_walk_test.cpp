@@ -1,9 +1,10 @@
 // The seeded random walk over the screens (screen_walk.h, which runs FOOTBALL_BINARY), twelve seeds in the
 // suite, four at a time. More by hand, in parallel:
 //   SCREEN_WALK_SEEDS=1-200 SCREEN_WALK_JOBS=6 build/release/tests/football_run_tests --gtest_filter='ScreenWalk.*'
-// (SCREEN_WALK_STEPS sets the taps per seed, SCREEN_WALK_KEEP=DIR keeps each walk's script and output). A walk
-// is replayed from its script: football --fast --autoplay --seed S --ads grant --data-dir D --script walk.txt,
-// on a data folder holding the walk's starting progress (the kept prefs.txt).
+// (SCREEN_WALK_STEPS sets the taps per seed, SCREEN_WALK_ADS the videos' answer: grant, skip or none, and
+// SCREEN_WALK_KEEP=DIR keeps each walk's script and output). A walk is replayed from its script:
+// football --fast --autoplay --seed S --ads grant --data-dir D --script walk.txt, on a data folder holding the
+// walk's starting progress (the kept prefs.txt).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -71,6 +72,7 @@ TEST(ScreenWalk, RandomTapsMeetNoScreenTwiceNoDialogUnderADialogNoErrorAndAlways
       testutil::WalkOptions o;
       o.seed = seed;
       o.steps = steps;
+      if (const char* ads = std::getenv("SCREEN_WALK_ADS")) o.ads = ads;
       o.prefs = startingProgress(seed);
       o.dataDir = dir.file("walk-" + std::to_string(seed));
       testutil::WalkResult r = testutil::ScreenWalk(o).run();
