@@ -15,6 +15,7 @@ void GoalKeeperJumper::Start() {
   if (!coreGame) coreGame = host::FindObjectOfType<CoreGame>();
   if (!ball) ball = host::FindWithTag("Ball");
   if (!sphere && ball) sphere = ball->GetComponent<::Ball>();
+  if (!ballCollider && ball) ballCollider = ball->GetComponent<host::SphereCollider>();
 }
 
 float GoalKeeperJumper::passingHeight(const ::Ball& b) const {
@@ -25,8 +26,8 @@ float GoalKeeperJumper::passingHeight(const ::Ball& b) const {
 }
 
 float GoalKeeperJumper::lyingHeight(const ::Ball& b, const GoalKeeper& gk) const {
-  const auto* sphere = b.GetComponent<host::SphereCollider>();
-  const float reach = gk.radiusCapsule + (sphere ? sphere->radius() : 0);
+  const host::SphereCollider* collider = ballCollider.get();
+  const float reach = gk.radiusCapsule + (collider ? collider->radius() : 0);
   return passingHeight(b) - reach * kTipSine;
 }
 

@@ -9,6 +9,9 @@
 class Ball;
 class CoreGame;
 class GoalKeeper;
+namespace host {
+class SphereCollider;
+}
 
 class GoalKeeperJumper : public host::Behaviour {
  public:
@@ -25,6 +28,7 @@ class GoalKeeperJumper : public host::Behaviour {
   host::Ref<CoreGame> coreGame;
   host::Ref<host::GameObject> ball;
   host::Ref<::Ball> sphere;
+  host::Ref<host::SphereCollider> ballCollider;
   bool isBallTriggered = false;
   float distanceBallAndgoalkeeper = 0;
   host::Vector3 decideToJump{};
