@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/commands.h"
+#include "run_output.h"
 
 namespace fs = std::filesystem;
 
@@ -92,15 +93,7 @@ class Binary : public ::testing::Test {
 
 bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Every part appears in the output, one after the other.
-void expectInOrder(const std::string& out, const std::vector<std::string>& parts) {
-  size_t at = 0;
-  for (auto& part : parts) {
-    size_t found = out.find(part, at);
-    ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << out;
-    at = found + part.size();
-  }
-}
+using testutil::expectInOrder;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 
 #include "../host/temp_dir.h"
 #include "child_process.h"
+#include "run_output.h"
 #include "screen_output.h"
 #include "screen_walk.h"
 #include "state/ControllerScript.h"
@@ -184,13 +185,7 @@ TEST_F(MenuRoutes, TheHomeScreenIsNeverOpenTwiceAfterHeaderButtons) {
 // A button that starts a scene load is inert while the load runs: the loading screen covers every screen.
 TEST_F(MenuRoutes, ASecondTapWhileASceneLoadsFindsNoButton) {
   const std::string out = play("--seed 5",
-                               "until QUICK MATCH 30\n"
-                               "click QuickMatchButton\n"
-                               "until KICK OFF 10\n"
-                               "click KickOffButton\n"
-                               "until SPEED 90 60\n"
-                               "until CONTINUE|PLAY 10\n"
-                               "click StartButton\n"
+                               testutil::kQuickMatchToStart +
                                "wait 3\n"
                                "click PauseButton\n"
                                "click RestartButton\n"

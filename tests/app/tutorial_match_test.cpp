@@ -7,8 +7,11 @@
 
 #include "../host/temp_dir.h"
 #include "child_process.h"
+#include "run_output.h"
 
 namespace {
+
+using testutil::expectInOrder;
 
 // The tutorial from the pre-match panel to its last prompt: the kick-off by a pass, the stick, four more
 // passes, the sprint and the shot; each prompt is closed as it comes. The automatic player steers and shoots
@@ -39,14 +42,6 @@ class TutorialMatch : public ::testing::Test {
     // Seed 13: the automatic player shoots once before the tutorial is over, so its last prompts come
     // once (a second shot in time shows them again, and the scripts close them once).
     return testutil::runScript(dir.path, "--fast --seed 13 --autoplay", script, status);
-  }
-  static void expectInOrder(const std::string& out, std::vector<std::string> parts) {
-    size_t at = 0;
-    for (auto& part : parts) {
-      size_t found = out.find(part, at);
-      ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << out;
-      at = found + part.size();
-    }
   }
 };
 

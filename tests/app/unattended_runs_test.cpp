@@ -12,17 +12,12 @@
 
 #include "../host/temp_dir.h"
 #include "child_process.h"
+#include "run_output.h"
 
 namespace {
 
-const char* kToFirstGoalOrHalfTime =
-    "until QUICK MATCH 30\n"
-    "click QuickMatchButton\n"
-    "until KICK OFF 10\n"
-    "click KickOffButton\n"
-    "until SPEED 90 60\n"
-    "until CONTINUE|PLAY 10\n"
-    "click StartButton\n"
+const std::string kToFirstGoalOrHalfTime =
+    testutil::kQuickMatchToStart +
     "until GOAL!|HALF TIME 1200\n"
     "match\n";
 
@@ -45,7 +40,7 @@ const char* kChallengeLevel =
     "until Attacks: 120\n"
     "screen\n";
 
-std::string play(int seed, int& status, const char* script = kToFirstGoalOrHalfTime, const char* prefs = nullptr) {
+std::string play(int seed, int& status, const std::string& script = kToFirstGoalOrHalfTime, const char* prefs = nullptr) {
   testutil::TempDir dir;
   std::ofstream(dir.file("script.txt")) << script;
   if (prefs) {

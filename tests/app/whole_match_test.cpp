@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "run_output.h"
 #include "state/CoinLedger.h"
 
 namespace fs = std::filesystem;
@@ -192,13 +193,7 @@ TEST_F(WholeMatch, EightSeedsFromHomeToHomeAndOneSeedTwice) {
 // restart for coins. Every change is a ledger line; together they make the stored balance.
 TEST_F(WholeMatch, TheCoinLedgerAccountsForASession) {
   const Played r = play("--seed 4 --autoplay --ads grant --seconds 3600",
-                        "until QUICK MATCH 30\n"
-                        "click QuickMatchButton\n"
-                        "until KICK OFF 10\n"
-                        "click KickOffButton\n"
-                        "until SPEED 90 60\n"
-                        "until CONTINUE|PLAY 10\n"
-                        "click StartButton\n"
+                        testutil::kQuickMatchToStart +
                         "wait 5\n"
                         "click PauseButton\n"
                         "wait 1\n"

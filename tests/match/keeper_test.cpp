@@ -41,6 +41,23 @@ struct Keepers : MatchFixture {
     ball->transform().setPosition(t.TransformPoint(local));
     ball->BallRigidbody->setVelocity(t.TransformDirection(localVelocity));
   }
+  // A shot in open play at the held-still keeper, alone on the pitch, last touched by footballer 3 of
+  // his own side or of the opponents.
+  void shotAtTheKeeper(Vector3 local, Vector3 localVelocity, bool byOwnSide) {
+    still();
+    hideFootballers();
+    game->state = CoreGame::PLAYING;
+    game->hasShooted = true;
+    ballAt(*k, local, localVelocity);
+    game->ballvelocity = ball->BallRigidbody->velocity();
+    ball->lastBallOwner = &(byOwnSide ? own(3) : opp(3)).gameObject();
+  }
+  // The match scene unloaded and its statics reset, for the next case of a loop.
+  void unloadMatch() {
+    host::SceneManager::LoadScene("Environment");
+    frames(2);
+    resetMatchStatics();
+  }
   // One physics step and nothing more.
   void step() { e.step(0.02); }
   static bool diving(const GoalKeeper& gk) { return gk.state == GoalKeeper::JUMP || gk.state == GoalKeeper::STRAIGHT; }
@@ -372,13 +389,7 @@ TEST_F(Keepers, AKeeperWithoutHandBodyOrCentreSaysSoOnceAndHoldsTheBallAtHimself
 TEST_F(Keepers, ALowShotBesideHimMeetsHisDivingBody) {
   for (float side : {-1.f, 1.f}) {
     SCOPED_TRACE(side < 0 ? "to his left" : "to his right");
-    still();
-    hideFootballers();
-    game->state = CoreGame::PLAYING;
-    game->hasShooted = true;
-    ballAt(*k, {1.4f * side, 0.3f, 8}, {0, 1, -16});
-    game->ballvelocity = ball->BallRigidbody->velocity();
-    ball->lastBallOwner = &own(3).gameObject();
+    shotAtTheKeeper({1.4f * side, 0.3f, 8}, {0, 1, -16}, true);
     bool dived = false, touched = false;
     for (int f = 0; f < 60 && !touched; ++f) {
       frames(1);
@@ -388,22 +399,14 @@ TEST_F(Keepers, ALowShotBesideHimMeetsHisDivingBody) {
     EXPECT_TRUE(dived);
     EXPECT_TRUE(touched) << "the ball meets his body lying along the ground";
     EXPECT_EQ(game->score_visiting, 0);
-    host::SceneManager::LoadScene("Environment");
-    frames(2);
-    resetMatchStatics();
+    unloadMatch();
   }
 }
 
 TEST_F(Keepers, AFastShotBesideHimIsTippedOverTheBarForACorner) {
   for (float side : {-1.f, 1.f}) {
     SCOPED_TRACE(side < 0 ? "to his left" : "to his right");
-    still();
-    hideFootballers();
-    game->state = CoreGame::PLAYING;
-    game->hasShooted = true;
-    ballAt(*k, {1.2f * side, 0.8f, 8}, {0, 1, -25});
-    game->ballvelocity = ball->BallRigidbody->velocity();
-    ball->lastBallOwner = &opp(3).gameObject();
+    shotAtTheKeeper({1.2f * side, 0.8f, 8}, {0, 1, -25}, false);
     bool touched = false;
     float overLine = -1;  // the ball's height where it crosses his goal line
     for (int f = 0; f < 180 && game->state == CoreGame::PLAYING; ++f) {
@@ -417,8 +420,6 @@ TEST_F(Keepers, AFastShotBesideHimIsTippedOverTheBarForACorner) {
     EXPECT_GT(overLine, content::pitch::kGoalHeight) << "over the bar";
     EXPECT_EQ(game->state, CoreGame::CORNER);
     EXPECT_EQ(game->score_visiting, 0);
-    host::SceneManager::LoadScene("Environment");
-    frames(2);
-    resetMatchStatics();
+    unloadMatch();
   }
 }
