@@ -11,9 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "run_output.h"
+
 namespace fs = std::filesystem;
 
 namespace {
+
+using testutil::expectInOrder;
 
 class PracticeRuns : public ::testing::Test {
  protected:
@@ -46,14 +50,6 @@ class PracticeRuns : public ::testing::Test {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-  }
-  static void expectInOrder(const std::string& out, const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (auto& part : parts) {
-      size_t found = out.find(part, at);
-      ASSERT_NE(found, std::string::npos) << "missing, in order: " << part << "\n--- output:\n" << out;
-      at = found + part.size();
-    }
   }
 };
 
